@@ -1,0 +1,33 @@
+# qor_add_package(<target> [DEPENDS <targets...>] [TEST_DEPENDS <targets...>])
+# A package folder: include/qor/<package>/*.h, src/*.cpp, optional *.qrc beside them, and
+# tests/*_test.cpp, each of which becomes one test executable (tests/support/*.cpp is linked
+# into every test of the package). Files are globbed so that adding a class needs no edit here.
+function(qor_add_package target)
+  cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  get_filename_component(package ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/include/*.h)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp
+                                              ${CMAKE_CURRENT_SOURCE_DIR}/src/*.h)
+  file(GLOB resources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  if(sources)
+    add_library(${target} STATIC ${headers} ${sources} ${resources})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
+                                         PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+  else()
+    add_library(${target} INTERFACE ${headers})
+    target_include_directories(${target} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_link_libraries(${target} INTERFACE ${ARG_DEPENDS})
+  endif()
+
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp
+                                      ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.h)
+  foreach(test ${tests})
+    get_filename_component(test_name ${test} NAME_WE)
+    qor_add_test(${package}_${test_name}
+                 SOURCES ${test} ${support}
+                 LIBS ${target} ${ARG_TEST_DEPENDS} Qt6::Test Qt6::HttpServer)
+    target_include_directories(${package}_${test_name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endforeach()
+endfunction()
