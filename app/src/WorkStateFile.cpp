@@ -1,0 +1,160 @@
+#include "qor/app/WorkStateFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace qor {
+
+namespace {
+
+using std::chrono::duration_cast;
+using std::chrono::floor;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+// A state file is a few hundred bytes; anything far larger is not one of ours and is not
+// worth reading into memory.
+constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
+// Counts beyond some 31,000 years count as not a number, so that sums of durations and
+// instants can never overflow their microsecond counts.
+constexpr qint64 kMaxSeconds = 1'000'000'000'000;
+constexpr qint64 kMaxMilliseconds = kMaxSeconds * 1000;
+
+std::runtime_error fileError(const QString& what, const QString& path, const QString& reason)
+{
+    return std::runtime_error(QStringLiteral("Cannot %1 %2: %3").arg(what, path, reason).toStdString());
+}
+
+std::optional<qint64> parseInteger(QStringView text, qint64 limit)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    if (!ok || value > limit || value < -limit)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<WorkState> stateOfCode(qint64 code)
+{
+    switch (code) {
+    case 0:
+        return WorkState::idle;
+    case 1:
+        return WorkState::running;
+    case 2:
+        return WorkState::paused;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Makes the rename of the new file durable as well.
+void syncFolderOf(const QString& path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+WorkStateFile::WorkStateFile(QString path) : _path(std::move(path))
+{}
+
+bool WorkStateFile::exists() const
+{
+    return QFileInfo::exists(_path);
+}
+
+QByteArray WorkStateFile::format(const Values& values)
+{
+    QString text;
+    const auto line = [&text](QLatin1StringView key, const QString& value) {
+        text += key + QLatin1Char(':') + value + QLatin1Char('\n');
+    };
+    line(QLatin1StringView("state"),
+         QString::number(static_cast<int>(values.state.value_or(WorkState::idle))));
+    line(QLatin1StringView("elapsedTimeSeconds"),
+         QString::number(values.elapsedTimeSeconds.value_or(seconds::zero()).count()));
+    line(QLatin1StringView("accumulatedTime"),
+         QString::number(values.accumulatedTime.value_or(seconds::zero()).count()));
+    if (values.startTime)
+        line(QLatin1StringView("startTime"),
+             QString::number(floor<milliseconds>(values.startTime->time_since_epoch()).count()));
+    if (values.sessionStartTime)
+        line(QLatin1StringView("sessionStartTime"), *values.sessionStartTime);
+    if (values.sessionDate)
+        line(QLatin1StringView("sessionDate"), *values.sessionDate);
+    return text.toUtf8();
+}
+
+void WorkStateFile::parseInto(const QString& text, Values& into)
+{
+    for (const QStringView piece : QStringView(text).split(u'\n')) {
+        const qsizetype colon = piece.indexOf(u':');
+        if (piece.isEmpty() || colon < 0)
+            continue;
+        const QStringView key = piece.left(colon);
+        const QStringView value = piece.mid(colon + 1);
+        if (key == u"state") {
+            const qint64 code = parseInteger(value, std::numeric_limits<qint64>::max()).value_or(0);
+            const std::optional<WorkState> state = stateOfCode(code);
+            if (!state)
+                throw std::runtime_error(QStringLiteral("Invalid state code %1").arg(code).toStdString());
+            into.state = state;
+        } else if (key == u"elapsedTimeSeconds") {
+            const std::optional<qint64> count = parseInteger(value, kMaxSeconds);
+            into.elapsedTimeSeconds = count ? std::optional(seconds(*count)) : std::nullopt;
+        } else if (key == u"accumulatedTime") {
+            into.accumulatedTime = seconds(parseInteger(value, kMaxSeconds).value_or(0));
+        } else if (key == u"startTime") {
+            if (const std::optional<qint64> count = parseInteger(value, kMaxMilliseconds))
+                into.startTime = QorInstant(duration_cast<std::chrono::microseconds>(milliseconds(*count)));
+        } else if (key == u"sessionStartTime") {
+            into.sessionStartTime = value.toString();
+        } else if (key == u"sessionDate") {
+            into.sessionDate = value.toString();
+        }
+    }
+}
+
+void WorkStateFile::write(const Values& values) const
+{
+    QSaveFile file(_path);
+    const QByteArray content = format(values);
+    // commit() syncs the new file to disk before it takes the old one's place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        throw fileError(QStringLiteral("write"), _path, file.errorString());
+    syncFolderOf(_path);
+}
+
+void WorkStateFile::readInto(Values& into) const
+{
+    QFile file(_path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileError(QStringLiteral("read"), _path, file.errorString());
+    if (file.size() > kMaxFileSize)
+        throw fileError(QStringLiteral("read"), _path,
+                        QStringLiteral("file too large (%1 bytes)").arg(file.size()));
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw fileError(QStringLiteral("read"), _path, file.errorString());
+    parseInto(QString::fromUtf8(content), into);
+}
+
+void WorkStateFile::remove() const
+{
+    QFile file(_path);
+    if (file.exists() && !file.remove())
+        throw fileError(QStringLiteral("delete"), _path, file.errorString());
+}
+
+} // namespace qor

@@ -1,0 +1,138 @@
+#include "qor/app/WorkStateFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qor;
+using namespace std::chrono_literals;
+using Values = WorkStateFile::Values;
+
+namespace {
+
+QorInstant millis(qint64 count)
+{
+    return QorInstant(std::chrono::milliseconds(count));
+}
+
+struct ParseCase
+{
+    const char* name;
+    QString text;
+    Values expected;
+    bool fails = false;
+};
+
+void expectSame(const Values& actual, const Values& expected)
+{
+    EXPECT_EQ(actual.state, expected.state);
+    EXPECT_EQ(actual.elapsedTimeSeconds, expected.elapsedTimeSeconds);
+    EXPECT_EQ(actual.accumulatedTime, expected.accumulatedTime);
+    EXPECT_EQ(actual.startTime, expected.startTime);
+    EXPECT_EQ(actual.sessionStartTime, expected.sessionStartTime);
+    EXPECT_EQ(actual.sessionDate, expected.sessionDate);
+}
+
+} // namespace
+
+TEST(WorkStateFile, FormatsLinesInOrderLeavingOutAbsentOnes)
+{
+    Values running{WorkState::running,
+                   8115s,
+                   8115s,
+                   millis(1771315205123) + 999us,
+                   QStringLiteral("2026-02-17 08:00:05"),
+                   QStringLiteral("2026-02-17")};
+    EXPECT_EQ(WorkStateFile::format(running),
+              "state:1\nelapsedTimeSeconds:8115\naccumulatedTime:8115\n"
+              "startTime:1771315205123\nsessionStartTime:2026-02-17 08:00:05\n"
+              "sessionDate:2026-02-17\n");
+    // Before 1970 the milliseconds are rounded down, not toward zero.
+    Values early{WorkState::paused, 3s, 3s, QorInstant(-1500us), std::nullopt, std::nullopt};
+    EXPECT_EQ(WorkStateFile::format(early),
+              "state:2\nelapsedTimeSeconds:3\naccumulatedTime:3\nstartTime:-2\n");
+}
+
+TEST(WorkStateFile, ParsesLinesLeniently)
+{
+    const std::vector<ParseCase> cases = {
+        {"full file",
+         WorkStateFile::format(
+             Values{WorkState::running, 10s, 10s, millis(1234), "2026-02-17 08:00:05", "2026-02-17"}),
+         Values{WorkState::running, 10s, 10s, millis(1234), "2026-02-17 08:00:05", "2026-02-17"}},
+        {"colons stay in values", "sessionStartTime:2026-02-17 08:00:05\nsessionDate:a:b:",
+         Values{.sessionStartTime = "2026-02-17 08:00:05", .sessionDate = "a:b:"}},
+        {"empty, colonless and unknown lines skipped", "\n\nnonsense\nfoo:bar\nstate:2\n\n",
+         Values{.state = WorkState::paused}},
+        {"carriage returns and blanks around numbers", "state: 1\r\nelapsedTimeSeconds:600\r\n",
+         Values{.state = WorkState::running, .elapsedTimeSeconds = 600s}},
+        {"state that is not a number is idle", "state:x", Values{.state = WorkState::idle}},
+        {"numbers that do not parse", "elapsedTimeSeconds:12a\naccumulatedTime:\nstartTime:soon",
+         Values{.accumulatedTime = 0s}},
+        {"counts too large to hold",
+         "elapsedTimeSeconds:99999999999999\naccumulatedTime:99999999999999999999\n"
+         "startTime:9223372036854775807",
+         Values{.accumulatedTime = 0s}},
+        {"later lines win", "state:1\nstate:2\nelapsedTimeSeconds:5\nelapsedTimeSeconds:x",
+         Values{.state = WorkState::paused}},
+        {"negative counts are kept", "elapsedTimeSeconds:-20\nstartTime:-1000",
+         Values{.elapsedTimeSeconds = -20s, .startTime = millis(-1000)}},
+        {"bad code stops at its line", "elapsedTimeSeconds:7\nstate:1\nstate:7\nsessionDate:2026-02-17",
+         Values{.state = WorkState::running, .elapsedTimeSeconds = 7s}, true},
+        {"binary noise", QString::fromUtf8(QByteArray("\x00\xff\xfe:\x01\nstate\x00:1\n\xc3", 13)), Values{}},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Values values;
+        if (c.fails)
+            EXPECT_THROW(WorkStateFile::parseInto(c.text, values), std::runtime_error);
+        else
+            EXPECT_NO_THROW(WorkStateFile::parseInto(c.text, values));
+        expectSame(values, c.expected);
+    }
+}
+
+TEST(WorkStateFile, WritesReadsAndRemovesTheFile)
+{
+    QTemporaryDir home;
+    const WorkStateFile file(home.filePath("state.txt"));
+    EXPECT_FALSE(file.exists());
+    EXPECT_NO_THROW(file.remove());
+
+    const Values saved{WorkState::paused, 42s, 42s, millis(99), "2026-01-05 23:59:59", "2026-01-05"};
+    file.write(saved);
+    file.write(saved); // replaces, never appends
+    Values read;
+    file.readInto(read);
+    expectSame(read, saved);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{"state.txt"});
+
+    file.remove();
+    EXPECT_FALSE(file.exists());
+}
+
+TEST(WorkStateFile, ReportsFilesItCannotUse)
+{
+    QTemporaryDir home;
+    const WorkStateFile folder(home.path());
+    Values values;
+    EXPECT_THROW(folder.readInto(values), std::runtime_error);
+    EXPECT_THROW(folder.write(Values{}), std::runtime_error);
+
+    const WorkStateFile huge(home.filePath("huge.txt"));
+    QFile out(huge.path());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(out.resize(64 * 1024 * 1024));
+    out.close();
+    try {
+        huge.readInto(values);
+        FAIL() << "a huge file was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
+    }
+
+    QDir(home.path()).mkdir("sub");
+    QDir(home.path()).mkdir("sub/state.txt");
+    EXPECT_THROW(WorkStateFile(home.filePath("sub/state.txt")).remove(), std::runtime_error);
+}
