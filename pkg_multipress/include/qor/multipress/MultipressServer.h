@@ -1,0 +1,30 @@
+#pragma once
+
+#include "qor/multipress/ConfigKey.h"
+
+#include <QString>
+
+namespace qor {
+
+// One connector server. The password and the token are secrets: nothing prints them.
+struct MultipressServer
+{
+    int port = 8081;
+    QString scheme = "http";
+    QString host;
+    QString userName;
+    QString password;
+    // 64 lower-case hexadecimal digits, sent as bearer token.
+    QString token;
+
+    bool operator==(const MultipressServer&) const = default;
+
+    // The entry of key from the deployment settings (MULTIPRESS_*); throws
+    // MultipressSettingsException naming every missing or malformed setting, never a value.
+    static MultipressServer fromSettings(ConfigKey key);
+
+    // scheme://userName:password@host:port, the user information percent-encoded.
+    QString baseUrl() const;
+};
+
+} // namespace qor
