@@ -1,0 +1,31 @@
+#include "qor/ui_kit/QorFonts.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+using namespace qor;
+
+TEST(QorFontsTest, FamiliesResolveToTheShippedFilesInEveryWeight)
+{
+    QorFonts::ensureLoaded();
+    QorFonts::ensureLoaded();
+    for (const QString& family : {QorFonts::sansFamily(), QorFonts::monoFamily()}) {
+        for (int weight = 100; weight <= 900; weight += 100) {
+            QFont font(family);
+            font.setWeight(QFont::Weight(weight));
+            const QFontInfo info(font);
+            EXPECT_EQ(info.family(), family) << weight;
+            EXPECT_EQ(int(info.weight()), weight) << family.toStdString();
+        }
+        QFont italic(family);
+        italic.setItalic(true);
+        EXPECT_EQ(QFontInfo(italic).style(), QFont::StyleItalic) << family.toStdString();
+    }
+}
+
+TEST(QorFontsTest, AlternativeFamilyNamesMapToGeist)
+{
+    QorFonts::ensureLoaded();
+    EXPECT_EQ(QFontInfo(QFont("Geist Sans")).family(), QorFonts::sansFamily());
+    EXPECT_EQ(QFontInfo(QFont("GeistMono")).family(), QorFonts::monoFamily());
+}
