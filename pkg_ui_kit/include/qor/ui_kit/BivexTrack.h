@@ -1,0 +1,18 @@
+#pragma once
+
+#include "qor/ui_kit/ScrollThumb.h"
+#include "qor/ui_kit/ScrollTrackBehaviour.h"
+
+namespace qor {
+
+// The look of one axis's thumb and track in a Bivex.
+struct BivexTrack
+{
+    ScrollThumb thumbVisibility = ScrollThumb::hoverShow;
+    ScrollTrackBehaviour trackVisibility = ScrollTrackBehaviour::hidden;
+    double hoverThumbThickness = 7.0;
+    double thumbThickness = 7.0;
+    double radius = 0.0; // on all four corners of the thumb
+};
+
+} // namespace qor
