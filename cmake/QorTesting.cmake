@@ -18,8 +18,7 @@ function(qor_add_test name)
   set_tests_properties(${name} PROPERTIES TIMEOUT 300)
   # A fresh home for every run.
   add_test(NAME ${name}.prepare
-           COMMAND ${CMAKE_COMMAND} -E rm -rf ${home}
-           COMMAND ${CMAKE_COMMAND} -E make_directory ${home}/.config ${home}/.runtime)
+           COMMAND ${CMAKE_COMMAND} -DHOME=${home} -P ${PROJECT_SOURCE_DIR}/cmake/QorPrepareTestHome.cmake)
   set_tests_properties(${name}.prepare PROPERTIES FIXTURES_SETUP ${name}.home)
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}.home)
 endfunction()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace qor {
+
+bool isBlank(const QString& s);
+bool isNotBlank(const QString& s);
+// trimMid, then white space removed at both ends.
+QString trimAll(const QString& s);
+// Runs of two or more blanks become one blank; tabs and line feeds stay.
+QString trimMid(const QString& s);
+bool equals(const QString& s, const QString& other);
+// The part before / after the first separator; all of s when it does not occur.
+QString beforeFirst(const QString& s, const QString& separator);
+QString afterFirst(const QString& s, const QString& separator);
+// From start up to end (exclusive, capped at the length); no end means to the end.
+QString getRange(const QString& s, int start, std::optional<int> end = std::nullopt);
+// Negative indices count from the end; an empty result when start is not before end.
+QString stringSlice(const QString& s, int start, std::optional<int> end = std::nullopt);
+inline QString slice(const QString& s, int start, std::optional<int> end = std::nullopt)
+{
+    return stringSlice(s, start, end);
+}
+QString removeTrailing(const QString& s, const QString& suffix);
+// A floating-point number, else an integer, else a byte size ("1 KB"), else defaultValue.
+double toDouble(const QString& s, double defaultValue = 0);
+
+} // namespace qor

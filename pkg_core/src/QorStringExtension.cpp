@@ -1,0 +1,92 @@
+#include "qor/core/QorStringExtension.h"
+
+#include "qor/core/QorIntExtension.h"
+
+#include <algorithm>
+
+namespace qor {
+
+bool isBlank(const QString& s)
+{
+    return trimAll(s).isEmpty();
+}
+
+bool isNotBlank(const QString& s)
+{
+    return !isBlank(s);
+}
+
+QString trimAll(const QString& s)
+{
+    return trimMid(s).trimmed();
+}
+
+QString trimMid(const QString& s)
+{
+    QString result;
+    result.reserve(s.size());
+    for (const QChar c : s) {
+        if (c == u' ' && result.endsWith(u' '))
+            continue;
+        result += c;
+    }
+    return result;
+}
+
+bool equals(const QString& s, const QString& other)
+{
+    return s.compare(other, Qt::CaseSensitive) == 0;
+}
+
+QString beforeFirst(const QString& s, const QString& separator)
+{
+    const qsizetype at = s.indexOf(separator);
+    return at < 0 ? s : s.left(at);
+}
+
+QString afterFirst(const QString& s, const QString& separator)
+{
+    const qsizetype at = s.indexOf(separator);
+    return at < 0 ? s : s.mid(at + separator.size());
+}
+
+QString getRange(const QString& s, int start, std::optional<int> end)
+{
+    const qsizetype stop = std::min<qsizetype>(end.value_or(s.size()), s.size());
+    return s.mid(start, stop - start);
+}
+
+QString stringSlice(const QString& s, int start, std::optional<int> end)
+{
+    const int n = static_cast<int>(s.size());
+    if (start < 0)
+        start += n;
+    int stop = n;
+    if (end) {
+        stop = *end < 0 ? *end + n : *end;
+        stop = std::min(stop, n);
+    }
+    start = std::max(start, 0);
+    return start < stop ? getRange(s, start, stop) : QString();
+}
+
+QString removeTrailing(const QString& s, const QString& suffix)
+{
+    return s.endsWith(suffix) ? s.chopped(suffix.size()) : s;
+}
+
+double toDouble(const QString& s, double defaultValue)
+{
+    bool ok = false;
+    const QString trimmed = s.trimmed();
+    if (const double value = trimmed.toDouble(&ok); ok)
+        return value;
+    // Base 0 also reads "0x" hexadecimal integers.
+    if (const qlonglong value = trimmed.toLongLong(&ok, 0); ok)
+        return static_cast<double>(value);
+    if (const auto bytes = tryParseBytes(s))
+        return static_cast<double>(*bytes);
+    return defaultValue;
+}
+
+} // namespace qor

@@ -1,0 +1,157 @@
+#include "qor/core_ui/QorKeyValueStore.h"
+
+#include "qor/core_ui/QorPreferenceTypeError.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace qor {
+
+namespace {
+
+using Json = nlohmann::json;
+
+QString typeName(const Json& value)
+{
+    if (value.is_string())
+        return QStringLiteral("text");
+    if (value.is_boolean())
+        return QStringLiteral("boolean");
+    if (value.is_number_integer())
+        return QStringLiteral("integer");
+    return QString::fromUtf8(value.type_name());
+}
+
+// Keeps a file that is not a JSON object beside the store under a name that says so, never
+// replacing an earlier one, so that nothing is lost when the store starts over empty.
+void moveAside(const QString& path, const QString& reason)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = QStringLiteral("%1.corrupt-%2").arg(path, stamp);
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = QStringLiteral("%1.corrupt-%2-%3").arg(path, stamp).arg(n);
+    if (!QFile::rename(path, aside))
+        throw std::runtime_error(
+            QStringLiteral("The preferences file %1 is not a JSON object (%2) and cannot be moved aside.")
+                .arg(path, reason)
+                .toStdString());
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QStringLiteral("The preferences file %1 is not a JSON object (%2); kept as %3, "
+                                           "starting with empty preferences.")
+                                .arg(path, reason, aside)));
+    std::fflush(stderr);
+}
+
+Json readAll(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return Json::object();
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Cannot read the preferences file %1: %2")
+                                     .arg(path, file.errorString())
+                                     .toStdString());
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QString reason;
+    try {
+        Json document = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        if (document.is_object())
+            return document;
+        reason = QStringLiteral("it holds %1").arg(QString::fromUtf8(document.type_name()));
+    } catch (const Json::parse_error& e) {
+        reason = QString::fromUtf8(e.what());
+    }
+    moveAside(path, reason);
+    return Json::object();
+}
+
+void writeAll(const QString& path, const Json& document)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    const std::string text = document.dump(2) + '\n';
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
+        !file.commit())
+        throw std::runtime_error(QStringLiteral("Cannot write the preferences file %1: %2")
+                                     .arg(path, file.errorString())
+                                     .toStdString());
+}
+
+// The value under key when it has the requested type; absent when there is none.
+template <class T>
+std::optional<T> typedValue(const QString& path, const QString& key, const QString& requestedType,
+                            bool (Json::*hasType)() const noexcept)
+{
+    const Json document = readAll(path);
+    const auto found = document.find(key.toStdString());
+    if (found == document.end())
+        return std::nullopt;
+    if (!((*found).*hasType)())
+        throw QorPreferenceTypeError(key, typeName(*found), requestedType);
+    return found->get<T>();
+}
+
+void store(const QString& path, const QString& key, Json value)
+{
+    Json document = readAll(path);
+    document[key.toStdString()] = std::move(value);
+    writeAll(path, document);
+}
+
+} // namespace
+
+QorKeyValueStore::QorKeyValueStore() : QorKeyValueStore(defaultFilePath())
+{}
+
+QorKeyValueStore::QorKeyValueStore(QString filePath) : _filePath(std::move(filePath))
+{}
+
+QString QorKeyValueStore::defaultFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/qor-work-time-tracker/preferences.json");
+}
+
+QCoro::Task<std::optional<QString>> QorKeyValueStore::getString(const QString& key) const
+{
+    const auto value = typedValue<std::string>(_filePath, key, QStringLiteral("text"), &Json::is_string);
+    co_return value ? std::optional(QString::fromStdString(*value)) : std::nullopt;
+}
+
+QCoro::Task<std::optional<std::int64_t>> QorKeyValueStore::getInt(const QString& key) const
+{
+    co_return typedValue<std::int64_t>(_filePath, key, QStringLiteral("integer"), &Json::is_number_integer);
+}
+
+QCoro::Task<std::optional<bool>> QorKeyValueStore::getBool(const QString& key) const
+{
+    co_return typedValue<bool>(_filePath, key, QStringLiteral("boolean"), &Json::is_boolean);
+}
+
+QCoro::Task<> QorKeyValueStore::setString(const QString& key, const QString& value) const
+{
+    store(_filePath, key, value.toStdString());
+    co_return;
+}
+
+QCoro::Task<> QorKeyValueStore::setInt(const QString& key, std::int64_t value) const
+{
+    store(_filePath, key, value);
+    co_return;
+}
+
+QCoro::Task<> QorKeyValueStore::setBool(const QString& key, bool value) const
+{
+    store(_filePath, key, value);
+    co_return;
+}
+
+} // namespace qor
