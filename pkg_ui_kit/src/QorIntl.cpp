@@ -1,0 +1,76 @@
+#include "qor/ui_kit/QorIntl.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace qor {
+
+namespace {
+
+std::optional<QString>& defaultLocaleValue()
+{
+    static std::optional<QString> value;
+    return value;
+}
+
+QString& systemLocaleValue()
+{
+    static QString value = QStringLiteral("en_US");
+    return value;
+}
+
+std::function<QString()>& platformLocaleSource()
+{
+    static std::function<QString()> source = [] { return QLocale::system().name(); };
+    return source;
+}
+
+} // namespace
+
+const std::optional<QString>& QorIntl::defaultLocale()
+{
+    return defaultLocaleValue();
+}
+
+void QorIntl::setDefaultLocale(std::optional<QString> locale)
+{
+    defaultLocaleValue() = std::move(locale);
+}
+
+const QString& QorIntl::systemLocale()
+{
+    return systemLocaleValue();
+}
+
+QCoro::Task<QString> QorIntl::findSystemLocale()
+{
+    if (auto locale = canonicalizedLocale(platformLocaleSource()()))
+        systemLocaleValue() = *locale;
+    co_return systemLocaleValue();
+}
+
+void QorIntl::setPlatformLocaleSource(std::function<QString()> source)
+{
+    platformLocaleSource() = std::move(source);
+}
+
+std::optional<QString> QorIntl::canonicalizedLocale(const QString& name)
+{
+    // Encoding (".UTF-8") and modifier ("@euro") are not part of the locale.
+    static const QRegularExpression rest(QStringLiteral("[.@].*$"));
+    QString bare = name.trimmed();
+    bare.remove(rest);
+    bare.replace('-', '_');
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z0-9]+)*$"));
+    if (!shape.match(bare).hasMatch())
+        return std::nullopt;
+    auto parts = bare.split('_');
+    parts.front() = parts.front().toLower();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (parts[i].size() == 2)
+            parts[i] = parts[i].toUpper();
+    }
+    return parts.join('_');
+}
+
+} // namespace qor

@@ -1,0 +1,91 @@
+#include "qor/ui_kit/QorNavigator.h"
+
+#include "qor/ui_kit/QorNavigatorKey.h"
+
+#include <QPointer>
+#include <QStackedLayout>
+#include <qcoro/qcorosignal.h>
+#include <stdexcept>
+
+namespace qor {
+
+QorNavigator::QorNavigator(std::map<QString, QorRouteBuilder> routes, QorNavigatorKey* key, QWidget* parent)
+    : QWidget(parent), _stack(new QStackedLayout(this)), _routes(std::move(routes))
+{
+    _stack->setContentsMargins(0, 0, 0, 0);
+    if (key)
+        key->attach(this);
+}
+
+void QorNavigator::setHome(QWidget* home)
+{
+    if (_home) {
+        _stack->removeWidget(_home);
+        _home->deleteLater();
+    }
+    _home = home;
+    if (_home) {
+        _stack->insertWidget(0, _home);
+        if (_entries.empty())
+            _stack->setCurrentWidget(_home);
+    }
+}
+
+void QorNavigator::setRoutes(std::map<QString, QorRouteBuilder> routes)
+{
+    _routes = std::move(routes);
+}
+
+QCoro::Task<> QorNavigator::pushNamed(const QString& name, std::any argument)
+{
+    const auto route = _routes.find(name);
+    if (route == _routes.end())
+        throw std::invalid_argument("Could not find a route named \"" + name.toStdString() + "\"");
+    QWidget* page = route->second(this, argument);
+    _entries.push_back({name, page});
+    _stack->addWidget(page);
+    _stack->setCurrentWidget(page);
+
+    QPointer<QorNavigator> self(this);
+    QPointer<QWidget> pushed(page);
+    while (self && pushed) {
+        QWidget* gone = co_await qCoro(this, &QorNavigator::popped);
+        if (gone == page)
+            break;
+    }
+}
+
+void QorNavigator::pop()
+{
+    if (_entries.empty())
+        return;
+    QWidget* page = _entries.back().page;
+    _entries.pop_back();
+    _stack->removeWidget(page);
+    if (auto* current = currentPage())
+        _stack->setCurrentWidget(current);
+    page->hide();
+    page->deleteLater();
+    emit popped(page);
+}
+
+QWidget* QorNavigator::currentPage() const
+{
+    return _entries.empty() ? _home : _entries.back().page;
+}
+
+QString QorNavigator::currentRouteName() const
+{
+    return _entries.empty() ? QStringLiteral("/") : _entries.back().name;
+}
+
+QorNavigator* QorNavigator::of(const QWidget* position)
+{
+    for (auto* widget = const_cast<QWidget*>(position); widget; widget = widget->parentWidget()) {
+        if (auto* navigator = qobject_cast<QorNavigator*>(widget))
+            return navigator;
+    }
+    return nullptr;
+}
+
+} // namespace qor
