@@ -29,10 +29,14 @@ QString QorTracerMixin::contextOf(const char* functionSignature)
     // The qualified name ends at the first "(" and follows the return type (if any) after the
     // last blank; a coroutine's frame or a lambda's name come after that "(".
     QString signature = QString::fromUtf8(functionSignature);
+    signature.remove(QStringLiteral("{anonymous}::"));
+    signature.remove(QStringLiteral("(anonymous namespace)::"));
     signature = signature.left(signature.indexOf(u'('));
     signature = withoutTemplateArguments(signature).trimmed();
     signature = signature.mid(signature.lastIndexOf(u' ') + 1);
     QStringList parts = signature.split(QStringLiteral("::"), Qt::SkipEmptyParts);
+    if (parts.size() > 1 && parts.front() == QStringLiteral("qor"))
+        parts.removeFirst();
     while (parts.size() > 2)
         parts.removeFirst();
     return parts.join(u'.');

@@ -1,0 +1,175 @@
+#include "qor/core/QorHttpClient.h"
+
+#include "qor/core/QorHttpContentTypeInterceptor.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <algorithm>
+
+namespace qor {
+
+namespace {
+
+constexpr const char* kTimedOutProperty = "qorConnectTimedOut";
+
+struct DeleteLater
+{
+    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+};
+
+bool isSuccess(int status)
+{
+    return status >= 200 && status <= 299;
+}
+
+// JSON when the reply says so (an empty JSON body is null), else the text.
+nlohmann::ordered_json decode(const QorHttpHeaders& headers, const QByteArray& body)
+{
+    const QString contentType = headers.value("content-type").value_or(QString());
+    if (!contentType.contains("json", Qt::CaseInsensitive))
+        return QString::fromUtf8(body).toStdString();
+    if (body.trimmed().isEmpty())
+        return nullptr;
+    return nlohmann::ordered_json::parse(body.begin(), body.end());
+}
+
+} // namespace
+
+QorHttpClient::QorHttpClient(QorHttpOptions options, QObject* parent)
+    : QObject(parent), _options(std::move(options)), _network(new QNetworkAccessManager(this))
+{
+    _network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    _interceptors.push_back(std::make_shared<QorHttpContentTypeInterceptor>());
+}
+
+QorHttpClient::~QorHttpClient() = default;
+
+QCoro::Task<QorHttpResponse> QorHttpClient::get(const QUrl& url)
+{
+    QorHttpRequest request;
+    request.url = url;
+    return fetch(std::move(request));
+}
+
+QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
+{
+    QorHttpHeaders headers = _baseHeaders;
+    for (const auto& [name, values] : request.headers.entries()) {
+        headers.remove(name);
+        for (const QString& value : values)
+            headers.add(name, value);
+    }
+    request.headers = std::move(headers);
+    if (!_options.baseUrl.isEmpty() && request.url.isRelative())
+        request.url = QUrl(_options.baseUrl).resolved(request.url);
+
+    for (const auto& interceptor : _interceptors)
+        interceptor->onRequest(request);
+    if (_closed)
+        _fail(QorHttpException(QorHttpException::Kind::closed, request.method, request.url, "the client is closed"));
+
+    // The user information never goes on the wire: the authorization header says who calls.
+    QNetworkRequest networkRequest(request.url.adjusted(QUrl::RemoveUserInfo));
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    for (const auto& [name, values] : request.headers.entries())
+        networkRequest.setRawHeader(name.toUtf8(), values.join(", ").toUtf8());
+    const QByteArray verb = request.method.toUtf8();
+    QNetworkReply* sent = request.body ? _network->sendCustomRequest(networkRequest, verb, *request.body)
+                                       : _network->sendCustomRequest(networkRequest, verb);
+    QPointer<QNetworkReply> reply(sent);
+    _inFlight.push_back(reply);
+    _startConnectTimer(sent);
+
+    QPointer<QorHttpClient> self(this);
+    co_await sent;
+    if (!self || !reply)
+        throw QorHttpException(QorHttpException::Kind::cancelled, request.method, request.url, "the client is gone");
+    std::erase(_inFlight, reply);
+    const std::unique_ptr<QNetworkReply, DeleteLater> done(sent);
+
+    const QVariant status = sent->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) {
+        if (sent->property(kTimedOutProperty).toBool())
+            _fail(QorHttpException(QorHttpException::Kind::timeout, request.method, request.url,
+                                   QStringLiteral("no connection within %1 ms").arg(_options.connectTimeout->count())));
+        if (sent->error() == QNetworkReply::OperationCanceledError)
+            _fail(QorHttpException(QorHttpException::Kind::cancelled, request.method, request.url,
+                                   "the request was aborted"));
+        _fail(QorHttpException(QorHttpException::Kind::connection, request.method, request.url, sent->errorString()));
+    }
+
+    QorHttpResponse response;
+    response.request = request;
+    response.statusCode = status.toInt();
+    response.statusMessage = sent->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    for (const auto& [name, value] : sent->rawHeaderPairs())
+        response.headers.add(QString::fromLatin1(name).toLower(), QString::fromUtf8(value));
+    const QByteArray body = sent->readAll();
+
+    if (!isSuccess(response.statusCode)) {
+        try {
+            response.data = decode(response.headers, body);
+        } catch (const nlohmann::json::exception&) {
+            response.data = QString::fromUtf8(body).toStdString();
+        }
+        _fail(QorHttpException(QorHttpException::Kind::status, request.method, request.url,
+                               QStringLiteral("status %1 %2").arg(response.statusCode).arg(response.statusMessage).trimmed(),
+                               response));
+    }
+    if (sent->error() != QNetworkReply::NoError)
+        _fail(QorHttpException(QorHttpException::Kind::connection, request.method, request.url, sent->errorString()));
+    try {
+        response.data = decode(response.headers, body);
+    } catch (const nlohmann::json::exception& error) {
+        response.data = QString::fromUtf8(body).toStdString();
+        _fail(QorHttpException(QorHttpException::Kind::decoding, request.method, request.url,
+                               QStringLiteral("the reply is not valid JSON (%1)").arg(error.what()), response));
+    }
+
+    for (const auto& interceptor : _interceptors)
+        interceptor->onResponse(response);
+    co_return response;
+}
+
+void QorHttpClient::close(bool force)
+{
+    _closed = true;
+    if (!force)
+        return;
+    // Aborting finishes the reply at once, and its request leaves the list.
+    const auto replies = _inFlight;
+    for (const auto& reply : replies) {
+        if (reply)
+            reply->abort();
+    }
+}
+
+void QorHttpClient::_fail(const QorHttpException& error)
+{
+    for (const auto& interceptor : _interceptors)
+        interceptor->onError(error);
+    throw error;
+}
+
+void QorHttpClient::_startConnectTimer(QNetworkReply* reply) const
+{
+    if (!_options.connectTimeout)
+        return;
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(kTimedOutProperty, true);
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::requestSent, timer, &QTimer::stop);
+    connect(reply, &QNetworkReply::metaDataChanged, timer, &QTimer::stop);
+    connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    timer->start(*_options.connectTimeout);
+}
+
+} // namespace qor
