@@ -6,10 +6,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
-
-#include <qcoro/qcoronetworkreply.h>
-
 #include <algorithm>
+#include <qcoro/qcoronetworkreply.h>
 
 namespace qor {
 
@@ -71,11 +69,13 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
     for (const auto& interceptor : _interceptors)
         interceptor->onRequest(request);
     if (_closed)
-        _fail(QorHttpException(QorHttpException::Kind::closed, request.method, request.url, "the client is closed"));
+        _fail(QorHttpException(QorHttpException::Kind::closed, request.method, request.url,
+                               "the client is closed"));
 
     // The user information never goes on the wire: the authorization header says who calls.
     QNetworkRequest networkRequest(request.url.adjusted(QUrl::RemoveUserInfo));
-    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, values] : request.headers.entries())
         networkRequest.setRawHeader(name.toUtf8(), values.join(", ").toUtf8());
     const QByteArray verb = request.method.toUtf8();
@@ -88,19 +88,22 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
     QPointer<QorHttpClient> self(this);
     co_await sent;
     if (!self || !reply)
-        throw QorHttpException(QorHttpException::Kind::cancelled, request.method, request.url, "the client is gone");
+        throw QorHttpException(QorHttpException::Kind::cancelled, request.method, request.url,
+                               "the client is gone");
     std::erase(_inFlight, reply);
     const std::unique_ptr<QNetworkReply, DeleteLater> done(sent);
 
     const QVariant status = sent->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         if (sent->property(kTimedOutProperty).toBool())
-            _fail(QorHttpException(QorHttpException::Kind::timeout, request.method, request.url,
-                                   QStringLiteral("no connection within %1 ms").arg(_options.connectTimeout->count())));
+            _fail(QorHttpException(
+                QorHttpException::Kind::timeout, request.method, request.url,
+                QStringLiteral("no connection within %1 ms").arg(_options.connectTimeout->count())));
         if (sent->error() == QNetworkReply::OperationCanceledError)
             _fail(QorHttpException(QorHttpException::Kind::cancelled, request.method, request.url,
                                    "the request was aborted"));
-        _fail(QorHttpException(QorHttpException::Kind::connection, request.method, request.url, sent->errorString()));
+        _fail(QorHttpException(QorHttpException::Kind::connection, request.method, request.url,
+                               sent->errorString()));
     }
 
     QorHttpResponse response;
@@ -117,18 +120,21 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
         } catch (const nlohmann::json::exception&) {
             response.data = QString::fromUtf8(body).toStdString();
         }
-        _fail(QorHttpException(QorHttpException::Kind::status, request.method, request.url,
-                               QStringLiteral("status %1 %2").arg(response.statusCode).arg(response.statusMessage).trimmed(),
-                               response));
+        _fail(QorHttpException(
+            QorHttpException::Kind::status, request.method, request.url,
+            QStringLiteral("status %1 %2").arg(response.statusCode).arg(response.statusMessage).trimmed(),
+            response));
     }
     if (sent->error() != QNetworkReply::NoError)
-        _fail(QorHttpException(QorHttpException::Kind::connection, request.method, request.url, sent->errorString()));
+        _fail(QorHttpException(QorHttpException::Kind::connection, request.method, request.url,
+                               sent->errorString()));
     try {
         response.data = decode(response.headers, body);
     } catch (const nlohmann::json::exception& error) {
         response.data = QString::fromUtf8(body).toStdString();
         _fail(QorHttpException(QorHttpException::Kind::decoding, request.method, request.url,
-                               QStringLiteral("the reply is not valid JSON (%1)").arg(error.what()), response));
+                               QStringLiteral("the reply is not valid JSON (%1)").arg(error.what()),
+                               response));
     }
 
     for (const auto& interceptor : _interceptors)

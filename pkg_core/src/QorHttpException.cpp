@@ -16,8 +16,7 @@ std::string describe(const QString& method, const QUrl& url, const QString& deta
 QorHttpException::QorHttpException(Kind kind, const QString& method, const QUrl& url, const QString& detail,
                                    std::optional<QorHttpResponse> response)
     : std::runtime_error(describe(method, url, detail)), _kind(kind), _response(std::move(response))
-{
-}
+{}
 
 std::optional<int> QorHttpException::statusCode() const
 {

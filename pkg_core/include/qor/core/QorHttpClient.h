@@ -54,11 +54,9 @@ public:
     bool isClosed() const { return _closed; }
 
 private:
-    QCoro::Task<QorHttpResponse> _send(QorHttpRequest request);
-    QorHttpResponse _responseOf(QNetworkReply* reply, const QorHttpRequest& request) const;
-    void _intercept(QorHttpRequest& request);
-    void _interceptResponse(QorHttpResponse& response);
+    // Runs the error interceptors, then throws.
     [[noreturn]] void _fail(const QorHttpException& error);
+    void _startConnectTimer(QNetworkReply* reply) const;
 
     QorHttpOptions _options;
     QorHttpHeaders _baseHeaders;
