@@ -31,21 +31,6 @@ void writeField(nlohmann::ordered_json& object, const char* key, const std::opti
 void writeField(nlohmann::ordered_json& object, const char* key,
                 const std::optional<MultipressDateTime>& field);
 
-template <class Record> Record recordFromJson(const nlohmann::ordered_json& json)
-{
-    const auto& object = requireObject(json, Record::kName);
-    Record record;
-    Record::visitFields([&](const char* key, auto& field) { readField(object, key, field); }, record);
-    return record;
-}
-
-template <class Record> nlohmann::ordered_json recordToJson(const Record& record)
-{
-    auto object = nlohmann::ordered_json::object();
-    Record::visitFields([&](const char* key, const auto& field) { writeField(object, key, field); }, record);
-    return object;
-}
-
 template <class Record>
 void readField(const nlohmann::ordered_json& object, const char* key,
                std::optional<std::vector<Record>>& field)
@@ -76,6 +61,21 @@ void writeField(nlohmann::ordered_json& object, const char* key,
     for (const auto& record : *field)
         array.push_back(record.toJson());
     object[key] = std::move(array);
+}
+
+template <class Record> Record recordFromJson(const nlohmann::ordered_json& json)
+{
+    const auto& object = requireObject(json, Record::kName);
+    Record record;
+    Record::visitFields([&](const char* key, auto& field) { readField(object, key, field); }, record);
+    return record;
+}
+
+template <class Record> nlohmann::ordered_json recordToJson(const Record& record)
+{
+    auto object = nlohmann::ordered_json::object();
+    Record::visitFields([&](const char* key, const auto& field) { writeField(object, key, field); }, record);
+    return object;
 }
 
 } // namespace qor::multipress_json

@@ -1,0 +1,118 @@
+#include "ClientApiImpl.h"
+
+#include "qor/multipress/MultipressDateTime.h"
+#include "qor/multipress/MultipressJsonException.h"
+
+#include <QStringList>
+#include <QUrl>
+#include <stdexcept>
+
+namespace qor {
+
+namespace {
+
+const QString kEmployeesListPath = "/connector/employees/getEmployeesList";
+const QString kEmployeeInfoPath = "/connector/employees/getEmployeeInfo";
+const QString kWorksheetsPath = "/connector/employees/handleWorkSheets";
+
+QString encodeQueryComponent(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text).replace("%20", "+"));
+}
+
+} // namespace
+
+ClientApiImpl::ClientApiImpl(QPointer<QorHttpClient> httpClient, QString baseUrl)
+    : _httpClient(std::move(httpClient)), _baseUrl(std::move(baseUrl))
+{}
+
+QString ClientApiImpl::_combineBaseUrls(const QString& clientBaseUrl, const std::optional<QString>& baseUrl)
+{
+    if (!baseUrl || baseUrl->trimmed().isEmpty())
+        return clientBaseUrl;
+    const QUrl url(*baseUrl);
+    if (!url.isRelative())
+        return url.toString(QUrl::FullyEncoded);
+    return QUrl(clientBaseUrl).resolved(url).toString(QUrl::FullyEncoded);
+}
+
+QorHttpClient& ClientApiImpl::_dio() const
+{
+    if (!_httpClient)
+        throw std::runtime_error("The connector's HTTP client is gone");
+    return *_httpClient;
+}
+
+QorHttpRequest ClientApiImpl::_request(const QString& method, const QString& path, const Query& query) const
+{
+    QString url = _combineBaseUrls(_dio().options().baseUrl, _baseUrl) + path;
+    QStringList pairs;
+    for (const auto& [name, value] : query) {
+        if (value)
+            pairs << encodeQueryComponent(name) + "=" + encodeQueryComponent(*value);
+    }
+    if (!pairs.isEmpty())
+        url += "?" + pairs.join("&");
+    QorHttpRequest request;
+    request.method = method;
+    request.url = QUrl(url, QUrl::StrictMode);
+    return request;
+}
+
+QCoro::Task<MultipressReply<EmployeesGetEmployeesListResponse>>
+ClientApiImpl::getConnectorEmployeesGetEmployeesList(std::optional<QString> filter,
+                                                     std::optional<QString> lastupdate)
+{
+    auto request = _request("GET", kEmployeesListPath, {{"filter", filter}, {"lastupdate", lastupdate}});
+    const auto response = co_await _dio().fetch(std::move(request));
+    co_return MultipressReply<EmployeesGetEmployeesListResponse>{
+        EmployeesGetEmployeesListResponse::fromJson(response.data)};
+}
+
+QCoro::Task<MultipressReply<EmployeesGetEmployeeInfoResponse>>
+ClientApiImpl::getConnectorEmployeesGetEmployeeInfo(qint64 employeeNumber, std::optional<QString> id)
+{
+    auto request = _request("GET", kEmployeeInfoPath,
+                            {{"employee_number", QString::number(employeeNumber)}, {"id", id}});
+    const auto response = co_await _dio().fetch(std::move(request));
+    co_return MultipressReply<EmployeesGetEmployeeInfoResponse>{
+        EmployeesGetEmployeeInfoResponse::fromJson(response.data)};
+}
+
+QCoro::Task<MultipressReply<std::vector<EmployeesHandleWorksheetsGetResponse>>>
+ClientApiImpl::getConnectorEmployeesHandleWorkSheets(QorInstant date, qint64 employeeNumber)
+{
+    auto request = _request("GET", kWorksheetsPath,
+                            {{"date", MultipressDateTime(date).toIso8601String()},
+                             {"employee_number", QString::number(employeeNumber)}});
+    const auto response = co_await _dio().fetch(std::move(request));
+    if (!response.data.is_array())
+        throw MultipressJsonException("The worksheet list is not a JSON array");
+    std::vector<EmployeesHandleWorksheetsGetResponse> worksheets;
+    worksheets.reserve(response.data.size());
+    for (const auto& element : response.data)
+        worksheets.push_back(EmployeesHandleWorksheetsGetResponse::fromJson(element));
+    co_return MultipressReply<std::vector<EmployeesHandleWorksheetsGetResponse>>{std::move(worksheets)};
+}
+
+QCoro::Task<MultipressReply<QString>> ClientApiImpl::putConnectorEmployeesHandleWorkSheets(QString body)
+{
+    return _sendText("PUT", std::move(body));
+}
+
+QCoro::Task<MultipressReply<QString>> ClientApiImpl::postConnectorEmployeesHandleWorkSheets(QString body)
+{
+    return _sendText("POST", std::move(body));
+}
+
+QCoro::Task<MultipressReply<QString>> ClientApiImpl::_sendText(QString method, QString body)
+{
+    auto request = _request(method, kWorksheetsPath, {});
+    request.body = body.toUtf8();
+    const auto response = co_await _dio().fetch(std::move(request));
+    if (!response.data.is_string())
+        throw MultipressJsonException("The reply to " + method.toStdString() + " is not text");
+    co_return MultipressReply<QString>{QString::fromStdString(response.data.get<std::string>())};
+}
+
+} // namespace qor

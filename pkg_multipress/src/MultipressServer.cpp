@@ -1,0 +1,68 @@
+#include "qor/multipress/MultipressServer.h"
+
+#include "qor/core/QorEnvironment.h"
+#include "qor/multipress/MultipressSettingsException.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QUrl>
+
+namespace qor {
+
+MultipressServer MultipressServer::fromSettings(ConfigKey key)
+{
+    const QString entry = key == ConfigKey::live ? "LIVE" : "TEST";
+    const QString hostName = "MULTIPRESS_" + entry + "_HOST";
+    const QString tokenName = "MULTIPRESS_" + entry + "_TOKEN";
+    QStringList problems;
+    const auto required = [&](const QString& name) {
+        auto value = settingFromEnvironment(name);
+        if (!value)
+            problems << name + " is missing";
+        return value.value_or(QString());
+    };
+
+    MultipressServer server;
+    server.host = required(hostName);
+    server.userName = required("MULTIPRESS_USER");
+    server.password = required("MULTIPRESS_PASSWORD");
+    server.token = required(tokenName);
+    if (!server.host.isEmpty()) {
+        QUrl probe;
+        probe.setHost(server.host, QUrl::StrictMode);
+        if (!probe.isValid() || probe.host().isEmpty())
+            problems << hostName + " is not a host name";
+    }
+    static const QRegularExpression tokenPattern("^[0-9a-f]{64}$");
+    if (!server.token.isEmpty() && !tokenPattern.match(server.token).hasMatch())
+        problems << tokenName + " is not 64 lower-case hexadecimal digits";
+    if (const auto port = settingFromEnvironment("MULTIPRESS_PORT")) {
+        bool ok = false;
+        server.port = port->toInt(&ok);
+        if (!ok || server.port < 1 || server.port > 65535)
+            problems << "MULTIPRESS_PORT is not a port number";
+    }
+    if (const auto scheme = settingFromEnvironment("MULTIPRESS_SCHEME")) {
+        server.scheme = *scheme;
+        if (server.scheme != "http" && server.scheme != "https")
+            problems << "MULTIPRESS_SCHEME is neither http nor https";
+    }
+    if (!problems.isEmpty())
+        throw MultipressSettingsException(QStringLiteral("The %1 connector is not configured: %2")
+                                              .arg(toString(key), problems.join(", "))
+                                              .toStdString());
+    return server;
+}
+
+QString MultipressServer::baseUrl() const
+{
+    QUrl url;
+    url.setScheme(scheme);
+    url.setUserName(userName);
+    url.setPassword(password);
+    url.setHost(host);
+    url.setPort(port);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+} // namespace qor
