@@ -4,14 +4,17 @@ namespace qor {
 
 const std::optional<QString>& PlatformUtil::username()
 {
-    static const std::optional<QString> name = []() -> std::optional<QString> {
-        for (const char* variable : {"USER", "USERNAME", "%username%"}) {
-            if (qEnvironmentVariableIsSet(variable))
-                return qEnvironmentVariable(variable);
-        }
-        return std::nullopt;
-    }();
+    static const std::optional<QString> name = usernameFromEnvironment();
     return name;
+}
+
+std::optional<QString> PlatformUtil::usernameFromEnvironment()
+{
+    for (const char* variable : {"USER", "USERNAME", "%username%"}) {
+        if (qEnvironmentVariableIsSet(variable))
+            return qEnvironmentVariable(variable);
+    }
+    return std::nullopt;
 }
 
 } // namespace qor

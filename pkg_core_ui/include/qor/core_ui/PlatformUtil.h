@@ -8,8 +8,10 @@ namespace qor {
 class PlatformUtil
 {
 public:
-    // USER, else USERNAME, else "%username%"; read once.
+    // usernameFromEnvironment, read once.
     static const std::optional<QString>& username();
+    // USER, else USERNAME, else "%username%".
+    static std::optional<QString> usernameFromEnvironment();
 };
 
 } // namespace qor

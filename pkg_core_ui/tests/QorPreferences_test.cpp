@@ -1,0 +1,141 @@
+#include "QorTestPrinters.h"
+#include "QorTestTasks.h"
+#include "qor/core/QorLogger.h"
+#include "qor/core_ui/ApplicationImpl.h"
+#include "qor/core_ui/QorPreferenceTypeError.h"
+#include "qor/core_ui/QorPreferences.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qor {
+
+namespace {
+
+// Each test gets its own configuration folder.
+class PreferencesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", _config.path().toUtf8());
+    }
+    void TearDown() override { qputenv("XDG_CONFIG_HOME", _savedConfig); }
+
+    QString filePath() const { return _config.path() + "/qor-work-time-tracker/preferences.json"; }
+
+    QJsonObject storedObject() const
+    {
+        QFile file(filePath());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    void writeFile(const QByteArray& contents) const
+    {
+        QDir().mkpath(QFileInfo(filePath()).absolutePath());
+        QFile file(filePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+    }
+
+    QTemporaryDir _config;
+    QByteArray _savedConfig;
+};
+
+} // namespace
+
+TEST_F(PreferencesTest, typedValuesInOneJsonObjectUnderTheirOwnKeys)
+{
+    EXPECT_EQ(waitForResult(QorPreferences::getInt("employeeId")), std::nullopt);
+    EXPECT_EQ(waitForResult(QorPreferences::getBool("fixed.drawer.only.icons")), std::nullopt);
+
+    waitForResult(QorPreferences::set("employeeId", 0));
+    waitForResult(QorPreferences::set("operationId", qint64(5000000000)));
+    waitForResult(QorPreferences::set("fixed.drawer.only.icons", true));
+    ApplicationImpl application;
+    waitForResult(application.setCookie("window.width", "455"));
+
+    EXPECT_EQ(waitForResult(QorPreferences::getInt("employeeId")), 0);
+    EXPECT_EQ(waitForResult(QorPreferences::getInt("operationId")), 5000000000);
+    EXPECT_EQ(waitForResult(QorPreferences::getBool("fixed.drawer.only.icons")), true);
+    EXPECT_EQ(storedObject(), QJsonObject({{"employeeId", 0},
+                                           {"operationId", qint64(5000000000)},
+                                           {"fixed.drawer.only.icons", true},
+                                           {"window.width", "455"}}));
+}
+
+TEST_F(PreferencesTest, cookiesSurviveARestartAndAbsentReadsEmpty)
+{
+    EXPECT_EQ(waitForResult(ApplicationImpl().getCookie("window.width")), "");
+    {
+        ApplicationImpl first;
+        waitForResult(first.setCookie("userlocale", "nl_NL"));
+        waitForResult(first.setCookie("userlocale", "en_US"));
+    }
+    ApplicationImpl second;
+    EXPECT_EQ(waitForResult(second.getCookie("userlocale")), "en_US");
+}
+
+TEST_F(PreferencesTest, unsupportedValueIsDroppedWithInvalidType)
+{
+    std::vector<QorLogRecord> records;
+    auto previous = setRootLogListener([&](const QorLogRecord& record) { records.push_back(record); });
+    waitForResult(QorPreferences::set("employeeId", QStringLiteral("12")));
+    waitForResult(QorPreferences::set("employeeId", 1.5));
+    setRootLogListener(std::move(previous));
+
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].message, "Invalid Type");
+    EXPECT_EQ(records[0].level, QorLogLevel::SEVERE);
+    EXPECT_EQ(records[0].loggerName, "QorPreferences");
+    EXPECT_FALSE(QFile::exists(filePath()));
+}
+
+TEST_F(PreferencesTest, readingAnotherTypeNamesKeyAndBothTypes)
+{
+    waitForResult(ApplicationImpl().setCookie("employeeId", "12"));
+    waitForResult(QorPreferences::set("fixed.drawer.only.icons", false));
+    try {
+        waitForResult(QorPreferences::getInt("employeeId"));
+        FAIL() << "no failure";
+    } catch (const QorPreferenceTypeError& e) {
+        EXPECT_STREQ(e.what(), "The preference \"employeeId\" is stored as text but was read as integer.");
+    }
+    EXPECT_THROW(waitForResult(ApplicationImpl().getCookie("fixed.drawer.only.icons")),
+                 QorPreferenceTypeError);
+    EXPECT_THROW(waitForResult(QorPreferences::getBool("employeeId")), QorPreferenceTypeError);
+}
+
+TEST_F(PreferencesTest, badFileIsKeptAsideAndTheStoreStartsEmpty)
+{
+    const QDir folder = QFileInfo(filePath()).absoluteDir();
+    for (const QByteArray& bad :
+         {QByteArray("{\"employeeId\": 1"), QByteArray("\x01garbage"), QByteArray("[1, 2]")}) {
+        writeFile(bad);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(waitForResult(QorPreferences::getInt("employeeId")), std::nullopt);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+        EXPECT_NE(printed.find("not a JSON object"), std::string::npos) << printed;
+        EXPECT_FALSE(QFile::exists(filePath()));
+    }
+    // Every bad file is kept, none overwritten.
+    QSet<QByteArray> kept;
+    for (const QString& name : folder.entryList({"preferences.json.corrupt-*"}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        kept << file.readAll();
+    }
+    EXPECT_EQ(kept, (QSet<QByteArray>{"{\"employeeId\": 1", "\x01garbage", "[1, 2]"}));
+    waitForResult(QorPreferences::set("employeeId", 7));
+    EXPECT_EQ(waitForResult(QorPreferences::getInt("employeeId")), 7);
+}
+
+} // namespace qor
