@@ -64,7 +64,9 @@ void QorPaths::resolve()
     resolved(_downloads, "downloads", downloads);
 
     const QString fonts = home + QStringLiteral("/.fonts");
-    QDir().mkdir(fonts);
+    if (!QFileInfo(fonts).isDir() && !QDir().mkdir(fonts))
+        throw std::runtime_error(
+            QStringLiteral("Cannot create the fonts folder %1.").arg(fonts).toStdString());
     resolved(_fonts, "fonts", fonts);
 
     const QString executable = executableFolder();

@@ -83,6 +83,8 @@ void writeAll(const QString& path, const Json& document)
         throw std::runtime_error(QStringLiteral("Cannot write the preferences file %1: %2")
                                      .arg(path, file.errorString())
                                      .toStdString());
+    // The preferences belong to the user alone.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // The value under key when it has the requested type; absent when there is none.

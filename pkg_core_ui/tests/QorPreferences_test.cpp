@@ -69,6 +69,8 @@ TEST_F(PreferencesTest, typedValuesInOneJsonObjectUnderTheirOwnKeys)
                                            {"operationId", qint64(5000000000)},
                                            {"fixed.drawer.only.icons", true},
                                            {"window.width", "455"}}));
+    EXPECT_EQ(QFile::permissions(filePath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
 TEST_F(PreferencesTest, cookiesSurviveARestartAndAbsentReadsEmpty)
