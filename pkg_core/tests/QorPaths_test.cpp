@@ -87,11 +87,13 @@ TEST(QorPaths, failuresNameTheMissingFolderAndLeaveLaterFoldersUnset)
 
 TEST(QorPaths, instanceResolvesOnceAndKeepsItsFailure)
 {
-    // The test home has neither Documents nor Downloads.
+    QTemporaryDir home;
+    HomeVariable variable(home.path());
     EXPECT_THROW(QorPaths::instance(), std::runtime_error);
+    QDir(home.path()).mkdir("Documents");
     QorPaths& paths = QorPaths::instance();
-    EXPECT_EQ(paths.home(), qEnvironmentVariable("HOME"));
-    EXPECT_THROW(paths.documents(), std::runtime_error);
+    EXPECT_EQ(paths.home(), home.path());
+    EXPECT_THROW(paths.documents(), std::runtime_error) << "not resolved again";
 }
 
 } // namespace qor
