@@ -22,9 +22,9 @@ namespace qor {
 struct QorHttpOptions
 {
     // Relative request URLs are resolved against it; empty means none.
-    QString baseUrl;
+    QString baseUrl{};
     // Time allowed to reach the server (host look-up, connection, request sent); none by default.
-    std::optional<std::chrono::milliseconds> connectTimeout;
+    std::optional<std::chrono::milliseconds> connectTimeout{};
 };
 
 // HTTP over QNetworkAccessManager: base headers, an interceptor chain (the content-type

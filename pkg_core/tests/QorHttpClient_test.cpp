@@ -1,0 +1,308 @@
+#include "QorTestPrinters.h"
+#include "QorTestTasks.h"
+#include "qor/core/QorHttpClient.h"
+
+#include <QAbstractHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace qor;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+struct Seen
+{
+    QString method;
+    QByteArray target; // path and encoded query as sent
+    QHash<QByteArray, QByteArray> headers;
+    QByteArray body;
+};
+
+struct Answer
+{
+    int status = 200;
+    QByteArray contentType = "application/json";
+    QByteArray body{};
+    QByteArray location{};
+    bool never = false; // keep the client waiting
+};
+
+// A loopback server answering every request with answer(request), recording what it saw.
+class LoopbackServer : public QAbstractHttpServer
+{
+public:
+    explicit LoopbackServer(std::function<Answer(const Seen&)> answer) : _answer(std::move(answer))
+    {
+        port = listen(QHostAddress::LocalHost);
+    }
+
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(path);
+    }
+
+    quint16 port = 0;
+    std::vector<Seen> seen;
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override
+    {
+        Seen s;
+        s.method = QString::fromLatin1(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(
+                                           static_cast<int>(request.method())))
+                       .toUpper();
+        s.target = request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority);
+        for (const auto& [name, value] : request.headers())
+            s.headers.insert(name.toLower(), value);
+        s.body = request.body();
+        seen.push_back(s);
+        const Answer answer = _answer(s);
+        if (answer.never) {
+            _waiting.push_back(std::make_unique<QHttpServerResponder>(makeResponder(request, socket)));
+            return true;
+        }
+        auto responder = makeResponder(request, socket);
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(answer.status);
+        if (!answer.location.isEmpty())
+            responder.write(answer.body,
+                            {{"content-type", answer.contentType}, {"location", answer.location}}, status);
+        else
+            responder.write(answer.body, {{"content-type", answer.contentType}}, status);
+        return true;
+    }
+    void missingHandler(const QHttpServerRequest&, QTcpSocket*) override {}
+
+private:
+    std::function<Answer(const Seen&)> _answer;
+    std::vector<std::unique_ptr<QHttpServerResponder>> _waiting;
+};
+
+// Records what passes the chain, in order, under a name.
+class Recorder : public QorHttpInterceptor
+{
+public:
+    Recorder(QString name, QStringList& log) : _name(std::move(name)), _log(log) {}
+    void onRequest(QorHttpRequest& request) override
+    {
+        _log << _name + " request " + request.headers.value("content-type").value_or("-");
+    }
+    void onResponse(QorHttpResponse& response) override
+    {
+        _log << _name + " response " + QString::number(response.statusCode);
+    }
+    void onError(const QorHttpException& error) override
+    {
+        _log << _name + " error " + QString::number(static_cast<int>(error.kind()));
+    }
+
+private:
+    QString _name;
+    QStringList& _log;
+};
+
+QorHttpRequest requestOf(const QString& method, const QString& url,
+                         std::optional<QByteArray> body = std::nullopt)
+{
+    QorHttpRequest request;
+    request.method = method;
+    request.url = QUrl(url);
+    request.body = std::move(body);
+    return request;
+}
+
+QorHttpException failureOf(QorHttpClient& client, QorHttpRequest request)
+{
+    try {
+        waitForResult(client.fetch(std::move(request)));
+    } catch (const QorHttpException& error) {
+        return error;
+    }
+    ADD_FAILURE() << "the request did not fail";
+    throw std::logic_error("no failure");
+}
+
+} // namespace
+
+TEST(QorHttpClientTest, sendsBaseHeadersAndLabelsBodiesAsJsonThroughTheChainInOrder)
+{
+    LoopbackServer server([](const Seen& seen) {
+        if (seen.method == "PUT")
+            return Answer{200, "text/plain", "opened"};
+        return Answer{200, "application/json; charset=utf-8", R"({"b":1,"a":[true]})"};
+    });
+    QStringList log;
+    QorHttpClient client;
+    client.baseHeaders().set("authorization", "Bearer secret");
+    client.interceptors().push_back(std::make_shared<Recorder>("first", log));
+    client.interceptors().push_back(std::make_shared<Recorder>("second", log));
+
+    const auto got = waitForResult(client.fetch(requestOf("GET", server.url("/x?q=1"))));
+    EXPECT_TRUE(got.data.is_object());
+    EXPECT_EQ(got.data.dump(), R"({"b":1,"a":[true]})"); // reply order kept
+    EXPECT_EQ(got.statusCode, 200);
+    EXPECT_EQ(got.statusMessage, "OK");
+
+    auto put = requestOf("PUT", server.url("/x"), QByteArray("date=1&data=%7B%7D"));
+    const auto text = waitForResult(client.fetch(std::move(put)));
+    EXPECT_EQ(text.data, "opened");
+
+    ASSERT_EQ(server.seen.size(), 2u);
+    EXPECT_EQ(server.seen[0].target, "/x?q=1");
+    EXPECT_EQ(server.seen[0].headers.value("authorization"), "Bearer secret");
+    EXPECT_FALSE(server.seen[0].headers.contains("content-type"));
+    EXPECT_EQ(server.seen[1].headers.value("content-type"), "application/json");
+    EXPECT_EQ(server.seen[1].headers.value("authorization"), "Bearer secret");
+    EXPECT_EQ(server.seen[1].body, "date=1&data=%7B%7D");
+    EXPECT_THAT(log,
+                ElementsAre("first request -", "second request -", "first response 200",
+                            "second response 200", "first request application/json",
+                            "second request application/json", "first response 200", "second response 200"));
+}
+
+TEST(QorHttpClientTest, aGivenContentTypeIsKept)
+{
+    LoopbackServer server([](const Seen&) { return Answer{200, "text/plain", ""}; });
+    QorHttpClient client;
+    auto request = requestOf("POST", server.url("/x"), QByteArray("a=b"));
+    request.headers.set("content-type", "text/plain");
+    const auto reply = waitForResult(client.fetch(std::move(request)));
+    EXPECT_EQ(reply.data, "");
+    EXPECT_EQ(server.seen.at(0).headers.value("content-type"), "text/plain");
+}
+
+TEST(QorHttpClientTest, failuresNameMethodUrlAndStatusButNeitherUserInformationNorHeaders)
+{
+    LoopbackServer server([](const Seen& seen) {
+        if (seen.target == "/denied")
+            return Answer{401, "text/plain", "no"};
+        if (seen.target == "/broken")
+            return Answer{500, "application/json", "{"};
+        return Answer{200, "application/json", "not json"};
+    });
+    QStringList log;
+    QorHttpClient client;
+    client.baseHeaders().set("authorization", "Bearer secret-token");
+    client.interceptors().push_back(std::make_shared<Recorder>("only", log));
+    const QString withUser = QStringLiteral("http://user:hunter2@127.0.0.1:%1").arg(server.port);
+
+    struct Case
+    {
+        QString path;
+        QorHttpException::Kind kind;
+        std::optional<int> status;
+        QString text;
+    };
+    const Case cases[] = {
+        {"/denied", QorHttpException::Kind::status, 401,
+         "GET " + server.url("/denied") + " failed: status 401 Unauthorized"},
+        {"/broken", QorHttpException::Kind::status, 500, "failed: status 500 Internal Server Error"},
+        {"/garbled", QorHttpException::Kind::decoding, 200, "failed: the reply is not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const auto error = failureOf(client, requestOf("GET", withUser + c.path));
+        EXPECT_EQ(error.kind(), c.kind);
+        EXPECT_EQ(error.statusCode(), c.status);
+        EXPECT_THAT(error.what(), HasSubstr(c.text.toStdString()));
+        EXPECT_THAT(error.what(), Not(HasSubstr("hunter2")));
+        EXPECT_THAT(error.what(), Not(HasSubstr("user")));
+        EXPECT_THAT(error.what(), Not(HasSubstr("secret-token")));
+    }
+    EXPECT_THAT(log, ElementsAre("only request -", "only error 2", "only request -", "only error 2",
+                                 "only request -", "only error 3"));
+    // The password never went on the wire.
+    for (const auto& seen : server.seen)
+        EXPECT_EQ(seen.headers.value("authorization"), "Bearer secret-token");
+}
+
+TEST(QorHttpClientTest, aRefusedConnectionFails)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        closedPort = probe.serverPort();
+    }
+    QorHttpClient client;
+    const auto error =
+        failureOf(client, requestOf("GET", QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort)));
+    EXPECT_EQ(error.kind(), QorHttpException::Kind::connection);
+    EXPECT_FALSE(error.statusCode());
+    EXPECT_THAT(
+        error.what(),
+        HasSubstr(QStringLiteral("GET http://127.0.0.1:%1/x failed: ").arg(closedPort).toStdString()));
+}
+
+TEST(QorHttpClientTest, redirectsAreFollowedOnlyWithinTheSameOrigin)
+{
+    LoopbackServer other([](const Seen&) { return Answer{200, "text/plain", "elsewhere"}; });
+    LoopbackServer server([&](const Seen& seen) {
+        if (seen.target == "/away")
+            return Answer{302, "text/plain", "", other.url("/steal").toUtf8()};
+        if (seen.target == "/here")
+            return Answer{302, "text/plain", "", "/target"};
+        return Answer{200, "text/plain", "arrived"};
+    });
+    QorHttpClient client;
+    client.baseHeaders().set("authorization", "Bearer secret");
+
+    EXPECT_EQ(waitForResult(client.fetch(requestOf("GET", server.url("/here")))).data, "arrived");
+    EXPECT_EQ(server.seen.back().headers.value("authorization"), "Bearer secret");
+
+    const auto error = failureOf(client, requestOf("GET", server.url("/away")));
+    EXPECT_NE(error.kind(), QorHttpException::Kind::decoding);
+    EXPECT_TRUE(other.seen.empty());
+}
+
+TEST(QorHttpClientTest, forcedCloseAbortsWhatIsInFlightAndAClosedClientRefusesRequests)
+{
+    LoopbackServer server([](const Seen&) { return Answer{.never = true}; });
+    QorHttpClient client;
+    std::optional<QorHttpException::Kind> kind;
+    auto pending = [&]() -> QCoro::Task<> {
+        try {
+            co_await client.fetch(requestOf("GET", server.url("/slow")));
+        } catch (const QorHttpException& error) {
+            kind = error.kind();
+        }
+    };
+    auto task = pending();
+    QTRY_COMPARE(server.seen.size(), 1u);
+    client.close(true);
+    QTRY_VERIFY(kind.has_value());
+    EXPECT_EQ(*kind, QorHttpException::Kind::cancelled);
+
+    EXPECT_EQ(failureOf(client, requestOf("GET", server.url("/x"))).kind(), QorHttpException::Kind::closed);
+    EXPECT_EQ(server.seen.size(), 1u);
+}
+
+TEST(QorHttpClientTest, theConnectTimeOutEndsARequestThatCannotConnect)
+{
+    // A listener that accepts nothing and whose backlog is full leaves new connections hanging.
+    QTcpServer stalled;
+    stalled.setListenBacklogSize(0);
+    ASSERT_TRUE(stalled.listen(QHostAddress::LocalHost));
+    stalled.pauseAccepting();
+    std::vector<std::unique_ptr<QTcpSocket>> fillers;
+    for (int i = 0; i < 4; ++i) {
+        fillers.push_back(std::make_unique<QTcpSocket>());
+        fillers.back()->connectToHost(QHostAddress::LocalHost, stalled.serverPort());
+    }
+    QTest::qWait(50);
+
+    QorHttpClient client({.connectTimeout = std::chrono::milliseconds(200)});
+    const auto error = failureOf(
+        client, requestOf("GET", QStringLiteral("http://127.0.0.1:%1/x").arg(stalled.serverPort())));
+    EXPECT_EQ(error.kind(), QorHttpException::Kind::timeout);
+    EXPECT_THAT(error.what(), HasSubstr("no connection within 200 ms"));
+}
