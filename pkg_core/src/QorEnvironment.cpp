@@ -57,9 +57,11 @@ std::optional<nlohmann::json> jsonObjectOf(const QString& text, const QString& p
         return std::nullopt;
     try {
         return nlohmann::json::parse(text.toStdString());
-    } catch (const nlohmann::json::exception& e) {
-        throw std::runtime_error(QStringLiteral("Invalid JSON in environment file %1: %2")
-                                     .arg(path, QString::fromUtf8(e.what()))
+    } catch (const nlohmann::json::parse_error& e) {
+        // The parser's own text quotes the file, which may hold passwords and tokens.
+        throw std::runtime_error(QStringLiteral("Invalid JSON in environment file %1 at byte %2")
+                                     .arg(path)
+                                     .arg(e.byte)
                                      .toStdString());
     }
 }

@@ -107,8 +107,15 @@ TEST_F(EnvironmentFileTest, badJsonAndHugeFiles)
 {
     write("", "{ \"PUBLISH_TO\": ");
     EXPECT_EQ(stringFromEnvironment("dart_qor.env"), kFallback) << "not of the JSON form: read as lines";
-    write("", "{ \"PUBLISH_TO\": }");
-    EXPECT_THROW(stringFromEnvironment("dart_qor.env"), std::runtime_error);
+    write("", "{ \"MULTIPRESS_PASSWORD\": secret }");
+    try {
+        stringFromEnvironment("dart_qor.env");
+        ADD_FAILURE() << "no failure";
+    } catch (const std::runtime_error& e) {
+        const std::string text = e.what();
+        EXPECT_NE(text.find("Invalid JSON in environment file"), std::string::npos) << text;
+        EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+    }
 
     QByteArray huge;
     for (int i = 0; i < 100000; ++i)
