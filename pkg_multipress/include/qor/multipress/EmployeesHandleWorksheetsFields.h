@@ -53,6 +53,8 @@ template <template <class> class Field> struct EmployeesHandleWorksheetsFields
     Field<qint64> costplaceNr{};
     Field<qint64> assistances{};
 
+    bool operator==(const EmployeesHandleWorksheetsFields&) const = default;
+
     // Calls f(key, field of each record...) for every field, in key order.
     template <class F, class... Records> static void visitFields(F&& f, Records&... records)
     {

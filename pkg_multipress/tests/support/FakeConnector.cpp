@@ -1,0 +1,48 @@
+#include "FakeConnector.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QMetaEnum>
+
+namespace qor::testing {
+
+FakeConnector::FakeConnector()
+{
+    port = listen(QHostAddress::LocalHost);
+}
+
+MultipressServer FakeConnector::server() const
+{
+    return MultipressServer{port, "http", "127.0.0.1", "user", kPassword, kToken};
+}
+
+QStringList FakeConnector::routes() const
+{
+    QStringList routes;
+    for (const auto& s : seen)
+        routes << s.route();
+    return routes;
+}
+
+bool FakeConnector::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    Seen s;
+    s.method = QString::fromLatin1(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(
+                                       static_cast<int>(request.method())))
+                   .toUpper();
+    s.path = request.url().path();
+    s.query = request.url().query(QUrl::FullyEncoded).toUtf8();
+    for (const auto& [name, value] : request.headers())
+        s.headers.insert(name.toLower(), value);
+    s.body = request.body();
+    seen.push_back(s);
+
+    const auto found = _answers.find(s.route());
+    const Answer answer = found == _answers.end() ? Answer{404, "text/plain", "Not Found"} : found->second;
+    auto responder = makeResponder(request, socket);
+    responder.write(answer.body, {{"content-type", answer.contentType}},
+                    static_cast<QHttpServerResponder::StatusCode>(answer.status));
+    return true;
+}
+
+} // namespace qor::testing
