@@ -1,0 +1,35 @@
+#pragma once
+
+#include "qor/ui_kit/QorWindowOptions.h"
+
+#include <QPointF>
+#include <QSizeF>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace qor {
+
+class IApplication;
+
+// Prepares the toolkit and the window before the application root runs.
+class QorAppBinding
+{
+public:
+    static inline const QString kTitle = QStringLiteral("Qor - work time tracker");
+    static constexpr QSizeF kMinimumSize{455, 665};
+
+    // The toolkit, the kit's fonts and the window manager.
+    static QCoro::Task<> initCommon();
+    // Restores the window as the cookies stored it: size first (defaults where a cookie does
+    // not parse), then shows, focuses, places and sizes the window.
+    static QCoro::Task<> initWindow(IApplication& application);
+
+    // The completion of both window set-ups: shows and focuses the window, then places and
+    // sizes it, in the order asked for.
+    static QCoro::Task<> showWindow(QPointF position, QSizeF size, bool positionFirst);
+
+    // The options of both window set-ups.
+    static QorWindowOptions windowOptions(std::optional<QSizeF> size);
+};
+
+} // namespace qor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "qor/core_ui/IApplication.h"
+
+#include <memory>
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace qor {
+
+// The application's start: logging, toolkit, application object and window, then the root.
+class WorkTimeTrackerEntry
+{
+public:
+    // Everything before the root: the log listener, the toolkit, the application object and
+    // the window. A failure ends the start before any view exists.
+    static QCoro::Task<std::unique_ptr<IApplication>> start();
+
+    // Both window set-ups from the stored geometry: first as stored, then with the lower
+    // bound of 455 x 665 on the size.
+    static QCoro::Task<> setUpWindow(IApplication& application);
+
+private:
+    static QCoro::Task<> _initWindow(IApplication& application);
+};
+
+} // namespace qor

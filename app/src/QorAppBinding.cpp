@@ -1,0 +1,47 @@
+#include "qor/app/QorAppBinding.h"
+
+#include "qor/core/QorStringExtension.h"
+#include "qor/core_ui/IApplication.h"
+#include "qor/ui_kit/QorFonts.h"
+#include "qor/ui_kit/QorWindowManager.h"
+
+namespace qor {
+
+QCoro::Task<> QorAppBinding::initCommon()
+{
+    QorFonts::ensureLoaded();
+    co_await QorWindowManager::instance().ensureInitialized();
+}
+
+QCoro::Task<> QorAppBinding::initWindow(IApplication& application)
+{
+    const QString width = co_await application.getCookie(QStringLiteral("window.width"));
+    const QString height = co_await application.getCookie(QStringLiteral("window.height"));
+    const QString dx = co_await application.getCookie(QStringLiteral("window.dx"));
+    const QString dy = co_await application.getCookie(QStringLiteral("window.dy"));
+    const QSizeF size(toDouble(width, kMinimumSize.width()), toDouble(height, kMinimumSize.height()));
+    const QPointF position(toDouble(dx, 0), toDouble(dy, 0));
+    co_await QorWindowManager::instance().waitUntilReadyToShow(
+        windowOptions(size), [size, position] { return showWindow(position, size, true); });
+}
+
+QCoro::Task<> QorAppBinding::showWindow(QPointF position, QSizeF size, bool positionFirst)
+{
+    auto& windowManager = QorWindowManager::instance();
+    co_await windowManager.show();
+    co_await windowManager.focus();
+    if (positionFirst) {
+        co_await windowManager.setPosition(position);
+        co_await windowManager.setSize(size);
+    } else {
+        co_await windowManager.setSize(size);
+        co_await windowManager.setPosition(position);
+    }
+}
+
+QorWindowOptions QorAppBinding::windowOptions(std::optional<QSizeF> size)
+{
+    return {size, false, kTitle, QorTitleBarStyle::normal};
+}
+
+} // namespace qor

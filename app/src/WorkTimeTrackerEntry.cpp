@@ -1,0 +1,44 @@
+#include "qor/app/WorkTimeTrackerEntry.h"
+
+#include "qor/app/QorAppBinding.h"
+#include "qor/core/QorLogger.h"
+#include "qor/core/QorStringExtension.h"
+#include "qor/core_ui/ApplicationImpl.h"
+#include "qor/ui_kit/QorWindowManager.h"
+
+namespace qor {
+
+QCoro::Task<std::unique_ptr<IApplication>> WorkTimeTrackerEntry::start()
+{
+    installRootLogListener();
+    co_await QorAppBinding::initCommon();
+    std::unique_ptr<IApplication> application = std::make_unique<ApplicationImpl>();
+    co_await setUpWindow(*application);
+    co_return application;
+}
+
+QCoro::Task<> WorkTimeTrackerEntry::setUpWindow(IApplication& application)
+{
+    co_await QorAppBinding::initWindow(application);
+    co_await _initWindow(application);
+}
+
+QCoro::Task<> WorkTimeTrackerEntry::_initWindow(IApplication& application)
+{
+    const QString dx = co_await application.getCookie(QStringLiteral("window.dx"));
+    const QString dy = co_await application.getCookie(QStringLiteral("window.dy"));
+    const QString width = co_await application.getCookie(QStringLiteral("window.width"));
+    const QString height = co_await application.getCookie(QStringLiteral("window.height"));
+    // A cookie that does not parse counts as 0, so the lower bound applies.
+    const auto atLeast = [](double value, double bound) { return value > bound ? value : bound; };
+    const QSizeF size(atLeast(toDouble(width, 0), QorAppBinding::kMinimumSize.width()),
+                      atLeast(toDouble(height, 0), QorAppBinding::kMinimumSize.height()));
+    const QPointF position(toDouble(dx, 0), toDouble(dy, 0));
+    auto& windowManager = QorWindowManager::instance();
+    co_await windowManager.ensureInitialized();
+    co_await windowManager.waitUntilReadyToShow(QorAppBinding::windowOptions(std::nullopt), [size, position] {
+        return QorAppBinding::showWindow(position, size, false);
+    });
+}
+
+} // namespace qor
