@@ -1,0 +1,161 @@
+#include "QorTestPrinters.h"
+#include "QorTestTasks.h"
+#include "qor/core/QorHttpClient.h"
+#include "qor/multipress/HttpLoggingInterceptor.h"
+#include "qor/multipress/MultipressClient.h"
+#include "qor/multipress/MultipressJsonException.h"
+#include "support/FakeConnector.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace qor;
+using qor::testing::FakeConnector;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const QString kListPath = "/connector/employees/getEmployeesList";
+const QString kInfoPath = "/connector/employees/getEmployeeInfo";
+const QString kSheetsPath = "/connector/employees/handleWorkSheets";
+
+// The HTTP client as the session configures it, printing into lines.
+class ClientApiTest : public ::testing::Test
+{
+protected:
+    ClientApiTest()
+    {
+        http.interceptors().push_back(
+            std::make_shared<HttpLoggingInterceptor>([this](const QString& line) { lines << line; }));
+        http.baseHeaders().set("authorization", QStringLiteral("Bearer ") + FakeConnector::kToken);
+    }
+
+    ClientApi& api() { return multipress.client(); }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(connector.port).arg(path);
+    }
+
+    void expectNoSecretPrinted() const
+    {
+        for (const auto& line : lines) {
+            EXPECT_THAT(line.toStdString(), Not(HasSubstr(FakeConnector::kToken)));
+            EXPECT_THAT(line.toStdString(), Not(HasSubstr(FakeConnector::kPassword)));
+            EXPECT_THAT(line.toLower().toStdString(), Not(HasSubstr("authorization")));
+        }
+    }
+
+    FakeConnector connector;
+    QorHttpClient http;
+    MultipressClient multipress{&http, connector.server().baseUrl()};
+    QStringList lines;
+};
+
+} // namespace
+
+TEST_F(ClientApiTest, requestsCarryTheirExactQueriesAndTheBearerToken)
+{
+    connector.answer("GET " + kListPath,
+                     {200, "application/json", R"({"employees":[{"employee_number":1}]})"});
+    connector.answer("GET " + kInfoPath,
+                     {200, "application/json", R"({"operations":[{"operation_number":5}]})"});
+    connector.answer("GET " + kSheetsPath,
+                     {200, "application/json", R"([{"id":"w1","operation_ready":false}])"});
+    const QorInstant at =
+        fromLocalDateTime(QDateTime(QDate(2026, 2, 17), QTime(10, 15, 20, 123), Qt::LocalTime));
+
+    const auto list = waitForResult(api().getConnectorEmployeesGetEmployeesList());
+    EXPECT_EQ(list.data.employees->at(0).employeeNumber, 1);
+    const auto info = waitForResult(api().getConnectorEmployeesGetEmployeeInfo(12));
+    EXPECT_EQ(info.data.operations->at(0).operationNumber, 5);
+    const auto sheets = waitForResult(api().getConnectorEmployeesHandleWorkSheets(at, 12));
+    ASSERT_EQ(sheets.data.size(), 1u);
+    EXPECT_EQ(sheets.data[0].id, "w1");
+    waitForResult(api().getConnectorEmployeesGetEmployeesList("a b", "2026"));
+    waitForResult(api().getConnectorEmployeesGetEmployeeInfo(3, "x&y"));
+
+    ASSERT_EQ(connector.seen.size(), 5u);
+    const std::pair<QString, QByteArray> expected[] = {
+        {kListPath, ""},
+        {kInfoPath, "employee_number=12"},
+        {kSheetsPath, "date=2026-02-17T10%3A15%3A20.123&employee_number=12"},
+        {kListPath, "filter=a+b&lastupdate=2026"},
+        {kInfoPath, "employee_number=3&id=x%26y"},
+    };
+    for (size_t i = 0; i < connector.seen.size(); ++i) {
+        const auto& seen = connector.seen[i];
+        EXPECT_EQ(seen.method, "GET");
+        EXPECT_EQ(seen.path, expected[i].first);
+        EXPECT_EQ(seen.query, expected[i].second);
+        EXPECT_EQ(seen.headers.value("authorization"), QByteArray("Bearer ") + FakeConnector::kToken);
+        EXPECT_FALSE(seen.headers.contains("content-type"));
+    }
+    expectNoSecretPrinted();
+}
+
+TEST_F(ClientApiTest, aPutIsSentAsJsonLabelledTextAndPrintedWithoutItsAuthorization)
+{
+    connector.answer("PUT " + kSheetsPath, {200, "text/plain", "opened"});
+    connector.answer("POST " + kSheetsPath, {200, "text/plain", "closed"});
+    const QString body = "date=2026-02-17&employee_number=12&data=%7B%22id%22%3Anull%7D";
+
+    EXPECT_EQ(waitForResult(api().putConnectorEmployeesHandleWorkSheets(body)).data, "opened");
+    EXPECT_EQ(waitForResult(api().postConnectorEmployeesHandleWorkSheets(body)).data, "closed");
+
+    ASSERT_EQ(connector.seen.size(), 2u);
+    for (const auto& seen : connector.seen) {
+        EXPECT_EQ(seen.body, body.toUtf8());
+        EXPECT_EQ(seen.query, "");
+        EXPECT_EQ(seen.headers.value("content-type"), "application/json");
+        EXPECT_EQ(seen.headers.value("authorization"), QByteArray("Bearer ") + FakeConnector::kToken);
+    }
+    // Request lines of the PUT, then its reply.
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines.mid(0, 4),
+              (QStringList{"[HTTP]--> PUT " + url(kSheetsPath), "[HTTP][HEADER]content-type:application/json",
+                           "[HTTP][DATA]" + body, "[HTTP]--> END PUT"}));
+    EXPECT_EQ(lines[4], "[HTTP]<-- 200 OK");
+    EXPECT_THAT(lines, Contains("[HTTP][HEADER]content-type:[text/plain]"));
+    EXPECT_THAT(lines, Contains("[HTTP][DATA]opened"));
+    EXPECT_THAT(lines, Contains("[HTTP]<-- END HTTP"));
+    expectNoSecretPrinted();
+}
+
+TEST_F(ClientApiTest, repliesPrintObjectsIndentedAndListsNotAtAll)
+{
+    connector.answer("GET " + kInfoPath, {200, "application/json", R"({"name":"Ann","operations":[]})"});
+    connector.answer("GET " + kSheetsPath, {200, "application/json", R"([{"id":"w1"}])"});
+
+    waitForResult(api().getConnectorEmployeesGetEmployeeInfo(12));
+    const auto data = lines.filter("[DATA]");
+    EXPECT_EQ(data, (QStringList{"[HTTP][DATA]{", "[HTTP][DATA]  \"name\": \"Ann\",",
+                                 "[HTTP][DATA]  \"operations\": []", "[HTTP][DATA]}"}));
+
+    lines.clear();
+    waitForResult(api().getConnectorEmployeesHandleWorkSheets(QorInstant{}, 12));
+    EXPECT_EQ(lines.filter("[DATA]"), QStringList{});
+    EXPECT_EQ(lines.filter("<--").front(), "[HTTP]<-- 200 OK");
+    EXPECT_EQ(lines.back(), "[HTTP]<-- END HTTP");
+}
+
+TEST_F(ClientApiTest, failuresAndRepliesOfTheWrongShapeReachTheCaller)
+{
+    connector.answer("GET " + kListPath, {401, "text/plain", "denied"});
+    connector.answer("GET " + kInfoPath, {200, "application/json", "[1]"});
+    connector.answer("GET " + kSheetsPath, {200, "text/html", "<html>"});
+    connector.answer("PUT " + kSheetsPath, {200, "application/json", R"({"ok":true})"});
+    connector.answer("POST " + kSheetsPath, {500, "text/plain", "boom"});
+
+    EXPECT_THROW(waitForResult(api().getConnectorEmployeesGetEmployeesList()), QorHttpException);
+    EXPECT_THAT(
+        lines, Contains("[HTTP]<-- HTTP FAILED: GET " + url(kListPath) + " failed: status 401 Unauthorized"));
+    EXPECT_THROW(waitForResult(api().getConnectorEmployeesGetEmployeeInfo(1)), MultipressJsonException);
+    EXPECT_THROW(waitForResult(api().getConnectorEmployeesHandleWorkSheets(QorInstant{}, 1)),
+                 MultipressJsonException);
+    EXPECT_THROW(waitForResult(api().putConnectorEmployeesHandleWorkSheets("x")), MultipressJsonException);
+    EXPECT_THROW(waitForResult(api().postConnectorEmployeesHandleWorkSheets("x")), QorHttpException);
+    expectNoSecretPrinted();
+}

@@ -1,0 +1,124 @@
+#include "QorTestPrinters.h"
+#include "qor/core/QorHttpClient.h"
+#include "qor/multipress/MultipressClient.h"
+#include "qor/multipress/MultipressServer.h"
+#include "qor/multipress/MultipressSettingsException.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace qor;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+const QString kToken = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+
+// Sets the connector settings in the process environment for one test.
+class Settings
+{
+public:
+    explicit Settings(std::map<QByteArray, QByteArray> values) : _values(std::move(values))
+    {
+        for (const auto& name : kNames)
+            qunsetenv(name);
+        for (const auto& [name, value] : _values)
+            qputenv(name, value);
+    }
+    ~Settings()
+    {
+        for (const auto& name : kNames)
+            qunsetenv(name);
+    }
+
+private:
+    static constexpr const char* kNames[] = {
+        "MULTIPRESS_LIVE_HOST",  "MULTIPRESS_TEST_HOST",  "MULTIPRESS_USER", "MULTIPRESS_PASSWORD",
+        "MULTIPRESS_LIVE_TOKEN", "MULTIPRESS_TEST_TOKEN", "MULTIPRESS_PORT", "MULTIPRESS_SCHEME"};
+    std::map<QByteArray, QByteArray> _values;
+};
+
+std::map<QByteArray, QByteArray> complete()
+{
+    return {{"MULTIPRESS_LIVE_HOST", "mp.example"},
+            {"MULTIPRESS_USER", "user"},
+            {"MULTIPRESS_PASSWORD", "pa:ss@word"},
+            {"MULTIPRESS_LIVE_TOKEN", kToken.toUtf8()}};
+}
+
+} // namespace
+
+TEST(MultipressServerTest, configKeysPrintWithTheirTypeName)
+{
+    EXPECT_EQ(toString(ConfigKey::live), "ConfigKey.live");
+    EXPECT_EQ(toString(ConfigKey::test), "ConfigKey.test");
+}
+
+TEST(MultipressServerTest, aCompleteEntryUsesTheDefaultsAndEncodesTheUserInformation)
+{
+    Settings settings(complete());
+    const auto server = MultipressServer::fromSettings(ConfigKey::live);
+    EXPECT_EQ(server.port, 8081);
+    EXPECT_EQ(server.scheme, "http");
+    EXPECT_EQ(server.host, "mp.example");
+    EXPECT_EQ(server.token, kToken);
+    EXPECT_EQ(server.baseUrl(), "http://user:pa:ss%40word@mp.example:8081");
+}
+
+TEST(MultipressServerTest, missingOrMalformedSettingsAreNamedButNeverShown)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray value; // empty: removed
+        const char* text;
+    };
+    const Case cases[] = {
+        {"MULTIPRESS_LIVE_HOST", "", "MULTIPRESS_LIVE_HOST is missing"},
+        {"MULTIPRESS_PASSWORD", "", "MULTIPRESS_PASSWORD is missing"},
+        {"MULTIPRESS_LIVE_TOKEN", "", "MULTIPRESS_LIVE_TOKEN is missing"},
+        {"MULTIPRESS_LIVE_TOKEN", kToken.toUpper().toUtf8(),
+         "MULTIPRESS_LIVE_TOKEN is not 64 lower-case hexadecimal"},
+        {"MULTIPRESS_LIVE_TOKEN", kToken.left(63).toUtf8(),
+         "MULTIPRESS_LIVE_TOKEN is not 64 lower-case hexadecimal"},
+        {"MULTIPRESS_LIVE_HOST", "evil.example/path?", "MULTIPRESS_LIVE_HOST is not a host name"},
+        {"MULTIPRESS_PORT", "80a", "MULTIPRESS_PORT is not a port number"},
+        {"MULTIPRESS_SCHEME", "file", "MULTIPRESS_SCHEME is neither http nor https"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto values = complete();
+        if (c.value.isEmpty())
+            values.erase(c.name);
+        else
+            values[c.name] = c.value;
+        Settings settings(values);
+        try {
+            MultipressServer::fromSettings(ConfigKey::live);
+            ADD_FAILURE() << "no failure";
+        } catch (const MultipressSettingsException& error) {
+            EXPECT_THAT(error.what(), AllOf(HasSubstr("ConfigKey.live"), HasSubstr(c.text)));
+            EXPECT_THAT(error.what(), Not(HasSubstr("pa:ss@word")));
+            EXPECT_THAT(error.what(), Not(HasSubstr(kToken.left(20).toStdString())));
+        }
+    }
+    Settings none({});
+    try {
+        MultipressServer::fromSettings(ConfigKey::test);
+        ADD_FAILURE() << "no failure";
+    } catch (const MultipressSettingsException& error) {
+        EXPECT_THAT(error.what(), AllOf(HasSubstr("MULTIPRESS_TEST_HOST is missing"),
+                                        HasSubstr("MULTIPRESS_USER is missing"),
+                                        HasSubstr("MULTIPRESS_TEST_TOKEN is missing")));
+    }
+}
+
+TEST(MultipressServerTest, theClientHandsOutOneRestClient)
+{
+    QorHttpClient http;
+    MultipressClient multipress(&http, "http://u:p@127.0.0.1:8081");
+    EXPECT_EQ(&multipress.client(), &multipress.client());
+}
