@@ -1,0 +1,60 @@
+#pragma once
+
+#include "qor/core/QorBuildVersion.h"
+#include "qor/state/QorValueNotifier.h"
+
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace qor {
+
+class SemanticVersion;
+
+// Asks the package server whether a newer version with an installer for this computer exists,
+// and reports the installation afterwards. Nothing of it ever reaches the user but the link
+// values; errors go to the debug output.
+class QorPackageServerVersionCheck : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        std::chrono::milliseconds delay{5000};
+        std::chrono::milliseconds connectTimeout{200};
+        // The package server's base address; kPubHostedUrl unless replaced.
+        std::function<QString()> baseUrl;
+        // Opens an address in the browser; QDesktopServices unless replaced.
+        std::function<void(const QUrl&)> openUrl;
+    };
+
+    explicit QorPackageServerVersionCheck(Options options, QObject* parent = nullptr);
+    explicit QorPackageServerVersionCheck(QObject* parent = nullptr);
+
+    // Runs one check after the delay, unless this object is gone by then.
+    void schedule(const QorBuildVersion& build);
+    // One check now; only reading the settings may fail, everything after is caught.
+    QCoro::Task<> check(QorBuildVersion build);
+
+    // The link's click: opens the package page.
+    QCoro::Task<> _ON_DownloadClick();
+
+    QorValueNotifier<std::optional<QString>> downloadUrl{std::nullopt};
+    QorValueNotifier<std::optional<QString>> downloadLabel{std::nullopt};
+
+private:
+    QCoro::Task<> _ON_CheckResponse(nlohmann::json body, QorBuildVersion build, QString baseUrl);
+    void _ON_CheckInstaller(const nlohmann::json& body, const SemanticVersion& latest,
+                            const QorBuildVersion& build, const QString& baseUrl);
+    void _showDownload(const SemanticVersion& latest, const QorBuildVersion& build, const QString& baseUrl);
+
+    Options _options;
+};
+
+} // namespace qor

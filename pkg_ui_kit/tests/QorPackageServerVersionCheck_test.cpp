@@ -1,0 +1,112 @@
+#include "StandinPackageServer.h"
+#include "qor/core/QorBuildVersion.h"
+#include "qor/core_ui/PlatformUtil.h"
+#include "support/PackageServerFixture.h"
+
+#include <QHostInfo>
+#include <QHttpServer>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
+
+namespace qor {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct CheckCase
+{
+    const char* latest;
+    int installerStatus;
+    bool linkShown;
+};
+
+TEST_F(PackageServerVersionTest, OffersOnlyANewerVersionWithAnInstaller)
+{
+    const CheckCase cases[] = {
+        {"0.0.4", 200, true},  {"0.0.3", 200, false},      {"0.0.2", 200, false},
+        {"0.0.4", 404, false}, {"0.0.3-beta", 200, false}, {"0.0.4-beta", 200, true},
+    };
+    for (const CheckCase& checkCase : cases) {
+        SCOPED_TRACE(std::string(checkCase.latest) + " / " + std::to_string(checkCase.installerStatus));
+        server.settings().latestVersion = QString::fromLatin1(checkCase.latest);
+        server.settings().installerStatus = checkCase.installerStatus;
+        const qsizetype reportsBefore = server.usageReports().size();
+        QorPackageServerVersionCheck check(options());
+
+        const std::string debugOutput = runCheck(check);
+
+        if (checkCase.linkShown) {
+            EXPECT_EQ(check.downloadLabel.value(), QStringLiteral("Download ") + checkCase.latest)
+                << debugOutput;
+            EXPECT_EQ(check.downloadUrl.value(), server.baseUrl() + "/packages/qor_work_time_tracker");
+        } else {
+            EXPECT_FALSE(check.downloadLabel.value().has_value());
+            EXPECT_FALSE(check.downloadUrl.value().has_value());
+        }
+        // A refused installer is a failed request: one debug line, and the report still goes out.
+        EXPECT_EQ(debugOutput.empty(), checkCase.installerStatus == 200) << debugOutput;
+        ASSERT_EQ(server.usageReports().size(), reportsBefore + 1);
+        EXPECT_EQ(server.usageReports().back(), expectedUsageReport());
+    }
+    EXPECT_TRUE(server.requests().contains(QStringLiteral(
+        "GET /api/installers/qor_work_time_tracker/versions/0.0.4/qor-work-time-tracker_0.0.4_all.deb")));
+}
+
+TEST_F(PackageServerVersionTest, FailuresStaySilentForTheUser)
+{
+    struct FailureCase
+    {
+        const char* name;
+        std::function<void()> arrange;
+        const char* debugOutput;
+        bool reportSent;
+    };
+    QHttpServer html;
+    html.route("/api/packages/<arg>", [](const QString&) {
+        return QHttpServerResponse("text/html", "<html><body>Maintenance</body></html>");
+    });
+    const quint16 htmlPort = html.listen(QHostAddress::LocalHost, 0);
+    QString baseUrl;
+    const FailureCase cases[] = {
+        {"server error", [&] { server.settings().packageStatus = 500; }, "500", false},
+        {"latest is no version", [&] { server.settings().latestVersion = QStringLiteral("newest"); },
+         "FormatException: Could not parse \"newest\".", false},
+        {"html instead of json", [&] { baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(htmlPort); },
+         "is not JSON", false},
+        {"nobody listening", [&] { baseUrl = QStringLiteral("http://127.0.0.1:1"); }, "127.0.0.1:1", false},
+    };
+    for (const FailureCase& failure : cases) {
+        SCOPED_TRACE(failure.name);
+        server.settings() = {};
+        baseUrl = server.baseUrl();
+        failure.arrange();
+        auto checkOptions = options();
+        checkOptions.baseUrl = [&baseUrl] { return baseUrl; };
+        QorPackageServerVersionCheck check(checkOptions);
+        const qsizetype reportsBefore = server.usageReports().size();
+
+        const std::string debugOutput = runCheck(check);
+
+        EXPECT_FALSE(check.downloadUrl.value().has_value());
+        EXPECT_NE(debugOutput.find(failure.debugOutput), std::string::npos) << debugOutput;
+        EXPECT_EQ(std::count(debugOutput.begin(), debugOutput.end(), '\n'), 1) << debugOutput;
+        EXPECT_EQ(server.usageReports().size(), reportsBefore);
+    }
+}
+
+TEST_F(PackageServerVersionTest, OutsideValuesStayInsideTheirPathSegment)
+{
+    const QorBuildVersion odd(QStringLiteral("../admin?x=1#y"), {}, {}, QStringLiteral("Version 0.0.3"));
+    server.settings().packageName = odd.packageName();
+    QorPackageServerVersionCheck check(options());
+    testing::internal::CaptureStdout();
+    QCoro::waitFor(check.check(odd));
+    testing::internal::GetCapturedStdout();
+    ASSERT_FALSE(server.requests().isEmpty());
+    EXPECT_EQ(server.requests().front(), QStringLiteral("GET /api/packages/..%2Fadmin%3Fx%3D1%23y"));
+    EXPECT_EQ(check.downloadUrl.value(), server.baseUrl() + "/packages/..%2Fadmin%3Fx%3D1%23y");
+}
+
+} // namespace
+} // namespace qor

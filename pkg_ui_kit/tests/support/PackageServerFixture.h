@@ -1,0 +1,51 @@
+#pragma once
+
+#include "StandinPackageServer.h"
+#include "qor/core/QorBuildVersion.h"
+#include "qor/core_ui/PlatformUtil.h"
+#include "qor/ui_kit/QorPackageServerVersionCheck.h"
+
+#include <QHostInfo>
+#include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
+
+namespace qor {
+
+using namespace std::chrono_literals;
+
+// A stand-in package server on the loopback address and a check pointed at it.
+inline const QorBuildVersion kBuild(QStringLiteral("qor_work_time_tracker"),
+                                    QStringLiteral("Build 2026-02-17 - 01:09:08"),
+                                    QStringLiteral("Revision 41342"), QStringLiteral("Version 0.0.3"));
+
+class PackageServerVersionTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_NE(server.listenOnLoopback(), 0); }
+
+    QorPackageServerVersionCheck::Options options(std::chrono::milliseconds delay = 0ms)
+    {
+        return {delay, 200ms, [this] { return server.baseUrl(); },
+                [this](const QUrl& url) { opened << url; }};
+    }
+
+    // Runs one check to its end and gives what it wrote to the debug output.
+    std::string runCheck(QorPackageServerVersionCheck& check)
+    {
+        testing::internal::CaptureStdout();
+        QCoro::waitFor(check.check(kBuild));
+        return testing::internal::GetCapturedStdout();
+    }
+
+    QStringList expectedUsageReport() const
+    {
+        return {QStringLiteral("qor_work_time_tracker"), QStringLiteral("0.0.3"),
+                PlatformUtil::username().value_or(QStringLiteral("--")), QHostInfo::localHostName(),
+                QStringLiteral("linux")};
+    }
+
+    StandinPackageServer server;
+    QList<QUrl> opened;
+};
+
+} // namespace qor
