@@ -1,0 +1,27 @@
+#pragma once
+
+#include "qor/core_ui/IApplication.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace qor {
+
+class QorApp;
+
+// The root view: the application frame with the main screen, at least 455 x 665, as home.
+class WorkTimeTrackerApp : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WorkTimeTrackerApp(QWidget* parent = nullptr);
+
+    QorApp* frame() const;
+
+    // The nine shared objects, registered in order around the root view; `application` is the
+    // entry's application object.
+    static QWidget* root(std::unique_ptr<IApplication> application);
+};
+
+} // namespace qor

@@ -1,0 +1,99 @@
+#include "qor/app/WorkTimeTrackerApp.h"
+
+#include "qor/app/QorAppBinding.h"
+#include "qor/core/QorBuildVersion.h"
+#include "qor/core/QorUnawaited.h"
+#include "qor/state/QorConsumer.h"
+#include "qor/state/QorMultiProvider.h"
+#include "qor/state/QorProvider.h"
+#include "qor/ui_kit/QorApp.h"
+#include "qor/ui_kit/QorLocaleModel.h"
+#include "qor/ui_kit/QorMinSizeContainer.h"
+#include "qor/ui_kit/QorScaffoldModel.h"
+#include "qor/ui_kit/QorUiText.h"
+#include "qor/ui_kit/theme/QorBusyModel.h"
+#include "qor/ui_kit/theme/QorCustomerSchemeModel.h"
+#include "qor/ui_kit/theme/QorCustomerSchemes.h"
+#include "qor/ui_kit/theme/QorCustomerThemeModel.h"
+#include "qor/ui_kit/theme/QorDarkModeModel.h"
+#include "qor/ui_kit/theme/QorViewContext.h"
+
+#include <QPointer>
+#include <QUuid>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+// Hands an object made before the tree to the provider that owns it from then on.
+template <class T> auto handOver(std::unique_ptr<T> object)
+{
+    return [holder = std::make_shared<std::unique_ptr<T>>(std::move(object))](QWidget*) {
+        return std::move(*holder);
+    };
+}
+
+QWidget* workTimeTrackerScreen()
+{
+    // The main screen takes this place.
+    auto* screen = new QWidget;
+    screen->setObjectName(QStringLiteral("WorkTimeTrackerScreen"));
+    return screen;
+}
+
+} // namespace
+
+WorkTimeTrackerApp::WorkTimeTrackerApp(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("WorkTimeTrackerApp"));
+    // The frame is made once and kept when the theme model asks for a rebuild.
+    auto frame = std::make_shared<QPointer<QorApp>>();
+    auto* consumer = new QorConsumer2<IApplication, QorCustomerThemeModel>(
+        [frame](QWidget*, IApplication&, QorCustomerThemeModel&, QWidget*) -> QWidget* {
+            if (!*frame) {
+                auto* home = new QorMinSizeContainer(
+                    workTimeTrackerScreen(), QorAppBinding::kMinimumSize.width(),
+                    QorAppBinding::kMinimumSize.height(), QStringLiteral("minSizeContainer"));
+                *frame = new QorApp(QorAppBinding::kTitle, home, {QorUiText::delegate()},
+                                    QorCustomerTheme::neutral);
+            }
+            return frame->data();
+        });
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(consumer);
+}
+
+QorApp* WorkTimeTrackerApp::frame() const
+{
+    return findChild<QorApp*>();
+}
+
+QWidget* WorkTimeTrackerApp::root(std::unique_ptr<IApplication> application)
+{
+    auto themeModel = std::make_unique<QorCustomerThemeModel>(QorCustomerTheme::neutral);
+    auto schemeModel = std::make_unique<QorCustomerSchemeModel>(QorCustomerSchemes::_schemeNeutral());
+    QorCustomerThemeModel* theme = themeModel.get();
+    QorCustomerSchemeModel* scheme = schemeModel.get();
+
+    std::vector<QorProviderBase*> registrations{
+        new QorProvider<IApplication>(handOver(std::move(application))),
+        new QorProvider<QorCustomerThemeModel>(handOver(std::move(themeModel))),
+        new QorProvider<QorCustomerSchemeModel>(handOver(std::move(schemeModel))),
+        new QorProvider<QorDarkModeModel>(
+            [](QWidget*) { return std::make_unique<QorDarkModeModel>(ThemeMode::light); }),
+        new QorProvider<QorLocaleModel>([](QWidget*) { return std::make_unique<QorLocaleModel>(); },
+                                        [](QorLocaleModel& model) { startUnawaited(model.initLocale()); }),
+        new QorProvider<QorBusyModel>([](QWidget*) { return std::make_unique<QorBusyModel>(); }),
+        new QorProvider<QorViewContext>([](QWidget*) { return QorViewContext::app; }),
+        new QorProvider<QorScaffoldModel>(
+            [theme, scheme](QWidget*) { return std::make_unique<QorScaffoldModel>(*theme, *scheme); },
+            [](QorScaffoldModel& model) { startUnawaited(model.load()); }),
+        new QorProvider<QorBuildVersion>([](QWidget*) { return QorBuildVersion::current(); }),
+    };
+    return new QorMultiProvider(QUuid::createUuid().toString(QUuid::WithoutBraces), std::move(registrations),
+                                new WorkTimeTrackerApp);
+}
+
+} // namespace qor

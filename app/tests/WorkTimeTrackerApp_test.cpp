@@ -1,0 +1,90 @@
+#include "qor/app/WorkTimeTrackerApp.h"
+#include "qor/core/QorBuildVersion.h"
+#include "qor/core_ui/ApplicationImpl.h"
+#include "qor/state/QorProvider.h"
+#include "qor/ui_kit/QorApp.h"
+#include "qor/ui_kit/QorFakeWindowManager.h"
+#include "qor/ui_kit/QorLocaleModel.h"
+#include "qor/ui_kit/QorMinSizeContainer.h"
+#include "qor/ui_kit/QorScaffoldModel.h"
+#include "qor/ui_kit/theme/QorBusyModel.h"
+#include "qor/ui_kit/theme/QorCustomerSchemeModel.h"
+#include "qor/ui_kit/theme/QorCustomerThemeModel.h"
+#include "qor/ui_kit/theme/QorDarkModeModel.h"
+#include "qor/ui_kit/theme/QorViewContext.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qor;
+
+namespace {
+
+class WorkTimeTrackerAppTest : public ::testing::Test
+{
+protected:
+    WorkTimeTrackerAppTest()
+    {
+        root.reset(WorkTimeTrackerApp::root(
+            std::make_unique<ApplicationImpl>(QorKeyValueStore(folder.filePath("preferences.json")))));
+        root->resize(455, 665);
+        root->show();
+        for (int i = 0; i < 5; ++i)
+            QTest::qWait(0);
+    }
+
+    QWidget* home() const { return root->findChild<QWidget*>("WorkTimeTrackerScreen"); }
+
+    QTemporaryDir folder;
+    QorFakeWindowManager windowManager;
+    std::unique_ptr<QWidget> root;
+};
+
+template <class T> bool found(const QWidget* position)
+{
+    return QorProvider<T>::maybeOf(position) != nullptr;
+}
+
+TEST_F(WorkTimeTrackerAppTest, TheNineSharedObjectsAreFoundFromTheMainScreen)
+{
+    const QWidget* screen = home();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(found<IApplication>(screen));
+    EXPECT_TRUE(found<QorCustomerThemeModel>(screen));
+    EXPECT_TRUE(found<QorCustomerSchemeModel>(screen));
+    EXPECT_TRUE(found<QorDarkModeModel>(screen));
+    EXPECT_TRUE(found<QorLocaleModel>(screen));
+    EXPECT_TRUE(found<QorBusyModel>(screen));
+    EXPECT_TRUE(found<QorViewContext>(screen));
+    EXPECT_TRUE(found<QorScaffoldModel>(screen));
+    EXPECT_TRUE(found<QorBuildVersion>(screen));
+    EXPECT_EQ(*QorProvider<QorViewContext>::maybeOf(screen), QorViewContext::app);
+    EXPECT_EQ(*QorProvider<QorBuildVersion>::maybeOf(screen), QorBuildVersion::current());
+}
+
+TEST_F(WorkTimeTrackerAppTest, TheFrameHoldsTheMainScreenInTheMinimumSizeContainer)
+{
+    auto* container = root->findChild<QorMinSizeContainer*>("minSizeContainer");
+    ASSERT_NE(container, nullptr);
+    EXPECT_TRUE(container->isAncestorOf(home()));
+    auto* frame = root->findChild<QorApp*>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->title(), "Qor - work time tracker");
+    EXPECT_EQ(frame->objectName(), "QorCustomerTheme.neutral");
+
+    // A theme change rebuilds the root but keeps the frame and its window state.
+    QorProvider<QorCustomerThemeModel>::maybeOf(home())->notifyListeners();
+    QTest::qWait(0);
+    EXPECT_EQ(root->findChild<QorApp*>(), frame);
+}
+
+TEST_F(WorkTimeTrackerAppTest, WritesAPictureOfTheStartedWindow)
+{
+    const QString folder = qEnvironmentVariable("QOR_SCREENSHOT_DIR", QDir::currentPath());
+    const QString path = QDir(folder).filePath("work-time-tracker.png");
+    ASSERT_TRUE(root->grab().save(path)) << path.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "qor/core/QorBuildVersion.h"
+#include "qor/ui_kit/QorApp.h"
+#include "qor/ui_kit/QorBuildVersionText.h"
+#include "qor/ui_kit/QorFakeWindowManager.h"
+#include "qor/ui_kit/QorIntl.h"
+#include "qor/ui_kit/QorLocalizations.h"
+#include "qor/ui_kit/QorText.h"
+#include "qor/ui_kit/QorUiText.h"
+#include "support/ShellFixture.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qor;
+using namespace qor::testing;
+
+namespace {
+
+// A frame below the shared models, with the window manager replaced by the recording fake.
+class QorAppTest : public ::testing::Test
+{
+protected:
+    QorAppTest()
+    {
+        QorIntl::setDefaultLocale(QStringLiteral("en_US"));
+        frame = new QorApp("Qor - work time tracker", new QWidget, {QorUiText::delegate()});
+        root.reset(provideShellModels(frame, application));
+        root->resize(500, 700);
+        root->show();
+        QTest::qWait(0);
+    }
+    ~QorAppTest() override { QorIntl::setDefaultLocale(std::nullopt); }
+
+    // Waits until `count` cookies have been written (or a second has passed).
+    bool writesReach(int count) const
+    {
+        return QTest::qWaitFor([&] { return application->writes.size() >= count; }, 1000);
+    }
+
+    QorFakeWindowManager windowManager;
+    std::shared_ptr<RecordingApplication> application = std::make_shared<RecordingApplication>();
+    QorApp* frame;
+    std::unique_ptr<QWidget> root;
+};
+
+TEST_F(QorAppTest, ListensAndPreventsCloseWhileItLives)
+{
+    EXPECT_TRUE(windowManager.hasListener(frame));
+    EXPECT_TRUE(windowManager.preventClose());
+    root.reset();
+    EXPECT_FALSE(windowManager.hasListener(frame));
+    EXPECT_FALSE(windowManager.preventClose());
+}
+
+TEST_F(QorAppTest, TheFirstResizeAndEarlierMovesAreNotStored)
+{
+    windowManager.moveTo({30, 40});
+    windowManager.resizeTo({600, 800});
+    EXPECT_TRUE(frame->sizeRestored());
+    QTest::qWait(600);
+    EXPECT_TRUE(application->writes.isEmpty());
+}
+
+TEST_F(QorAppTest, StoresSizeAndPositionTruncatedTowardZero)
+{
+    windowManager.resizeTo({600, 800});
+    windowManager.resizeTo({455.9, 700.2});
+    windowManager.moveTo({-12.7, 30.9});
+
+    ASSERT_TRUE(writesReach(4));
+    EXPECT_EQ(application->writes,
+              QStringList({"window.width=455", "window.height=700", "window.dx=-12", "window.dy=30"}));
+    EXPECT_EQ(frame->lastStoredSize(), QSizeF(455.9, 700.2));
+}
+
+TEST_F(QorAppTest, ABurstOfResizesIsStoredOnceAndTheSameSizeNeverTwice)
+{
+    windowManager.resizeTo({600, 800});
+    for (int width = 700; width < 720; ++width) {
+        windowManager.resizeTo({double(width), 800});
+        QTest::qWait(10);
+    }
+    ASSERT_TRUE(writesReach(2));
+    QTest::qWait(150);
+    EXPECT_EQ(application->writes, QStringList({"window.width=719", "window.height=800"}));
+
+    windowManager.resizeTo({719, 800});
+    QTest::qWait(150);
+    EXPECT_EQ(application->writes.size(), 2);
+}
+
+TEST_F(QorAppTest, ACloseRequestDestroysTheWindowAtOnce)
+{
+    windowManager.resizeTo({600, 800});
+    windowManager.resizeTo({700, 800});
+    windowManager.requestClose();
+    EXPECT_TRUE(windowManager.isDestroyed());
+    EXPECT_TRUE(application->writes.isEmpty()) << "no wait for the pending store";
+}
+
+TEST_F(QorAppTest, ALocaleChangeReloadsTheTextsAndKeepsTheWindowState)
+{
+    windowManager.resizeTo({600, 800});
+    EXPECT_EQ(QorUiText::of(frame->navigator()).toggleSidebar(), "Toggle sidebar");
+
+    QorProvider<QorLocaleModel>::maybeOf(frame)->setLocale("nl_NL");
+    QTest::qWait(0);
+
+    EXPECT_EQ(QorUiText::of(frame->navigator()).toggleSidebar(), "Zijbalk omschakelen");
+    EXPECT_EQ(frame->localizations()->locale(), QLocale("nl_NL"));
+    EXPECT_TRUE(frame->sizeRestored());
+}
+
+TEST_F(QorAppTest, NamedRoutesOpenAndCloseAbovetheHome)
+{
+    auto* navigator = frame->navigator();
+    bool closed = false;
+    auto opened = [](QorNavigator* navigator, bool& closed) -> QCoro::Task<> {
+        co_await navigator->pushNamed("/failed");
+        closed = true;
+    }(navigator, closed);
+    EXPECT_EQ(navigator->currentRouteName(), "/failed");
+    auto* back = navigator->currentPage()->findChild<QWidget*>("page.back");
+    ASSERT_NE(back, nullptr);
+    QTest::qWait(0);
+    navigator->pop();
+    QTest::qWait(0);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(navigator->currentRouteName(), "/");
+    EXPECT_THROW(QCoro::waitFor(navigator->pushNamed("/nowhere")), std::invalid_argument);
+}
+
+TEST(QorBuildVersionTextTest, JoinsTheThreeTextsWithBullets)
+{
+    EXPECT_EQ(QorBuildVersionText::textOf(QorBuildVersion()),
+              "Build 1970-01-01 - 00:00:00 • Revision 0 • Version 0.0.0");
+    EXPECT_EQ(QorBuildVersionText::textOf(
+                  QorBuildVersion("qor", "Build 2026-02-17 - 01:09:08", "Revision 41342", "Version 0.0.3")),
+              "Build 2026-02-17 - 01:09:08 • Revision 41342 • Version 0.0.3");
+
+    auto* footer = new QorBuildVersionText;
+    std::unique_ptr<QWidget> root(
+        new QorProvider<QorBuildVersion>([](QWidget*) { return QorBuildVersion(); }, {}, footer));
+    root->show();
+    QTest::qWait(0);
+    auto* text = footer->findChild<QorText*>("buildVersion.text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), QorBuildVersionText::textOf(QorBuildVersion()));
+    EXPECT_TRUE(text->isDimmed());
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "qor/ui_kit/QorLicensePage.h"
+#include "qor/ui_kit/QorLicenseRegistry.h"
+#include "qor/ui_kit/QorText.h"
+
+#include <QFrame>
+#include <QLayout>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qor;
+
+namespace {
+
+TEST(QorLicensePageTest, LaysOutHeadingsIndentsAndSeparators)
+{
+    const std::vector<QorLicenseParagraph> paragraphs{
+        {"Heading", -1}, {"Body", 0}, {"Indented", 2}, {"SEP", 0}, {"Second", 0}};
+    QorLicensePage page(QorLicenseDetail{"Example", paragraphs});
+
+    const auto items = page.findChild<QWidget*>("license.paragraphs")
+                           ->findChildren<QWidget*>("license.paragraph", Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(items.size(), 5);
+    struct Expected
+    {
+        QString text; // empty for the divider
+        bool bold;
+        int left;
+    };
+    const std::vector<Expected> expected{{"Heading", true, 0},
+                                         {"Body", false, 0},
+                                         {"Indented", false, 40},
+                                         {"", false, 0},
+                                         {"Second", false, 0}};
+    for (int i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QMargins margins = items[i]->layout()->contentsMargins();
+        EXPECT_EQ(margins.left(), expected[i].left);
+        EXPECT_EQ(margins.bottom(), 20);
+        auto* text = items[i]->findChild<QorText*>();
+        if (expected[i].text.isEmpty()) {
+            EXPECT_EQ(text, nullptr);
+            EXPECT_NE(items[i]->findChild<QFrame*>("license.divider"), nullptr);
+            continue;
+        }
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), expected[i].text);
+        EXPECT_EQ(text->style()->fontWeight, expected[i].bold ? 700 : 400);
+    }
+}
+
+TEST(QorLicenseRegistryTest, ParsesParagraphs)
+{
+    const auto paragraphs = QorLicenseRegistry::parseParagraphs("# Title\n\nfirst line\nsecond line\n\n\n"
+                                                                "    deeper\n\n  a) item\n");
+    const std::vector<QorLicenseParagraph> expected{
+        {"Title", -1}, {"first line second line", 0}, {"deeper", 2}, {"a) item", 1}};
+    EXPECT_EQ(paragraphs, expected);
+}
+
+TEST(QorLicenseRegistryTest, GroupsEveryLibraryOfTheBuildByPackage)
+{
+    QStringList names;
+    for (const auto& package : QorLicenseRegistry::packages())
+        names << package.name;
+    EXPECT_EQ(names, QStringList({"Qt", "QCoro", "nlohmann_json", "yaml-cpp", "Geist", "Lucide"}));
+
+    const auto qt = QorLicenseRegistry::packages().front();
+    EXPECT_EQ(qt.summary, "Copyright notice, LGPL-3.0");
+    const auto separators = std::count_if(qt.paragraphs.begin(), qt.paragraphs.end(),
+                                          [](const auto& paragraph) { return paragraph.isSeparator(); });
+    EXPECT_EQ(separators, 1);
+    for (const auto& entry : QorLicenseRegistry::entries())
+        EXPECT_GT(entry.paragraphs.size(), 1u) << entry.package.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "qor/core_ui/QorPreferences.h"
+#include "qor/ui_kit/QorScaffold.h"
+#include "qor/ui_kit/QorScaffoldModel.h"
+#include "qor/ui_kit/theme/QorCustomerSchemeModel.h"
+#include "qor/ui_kit/theme/QorCustomerThemeModel.h"
+#include "support/ShellFixture.h"
+
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
+
+using namespace qor;
+using namespace qor::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+class QorScaffoldModelTest : public ::testing::Test
+{
+protected:
+    QorCustomerThemeModel theme;
+    QorCustomerSchemeModel scheme;
+    QorScaffoldModel model{theme, scheme};
+};
+
+TEST_F(QorScaffoldModelTest, SettersNotifyOnlyOnChange)
+{
+    QSignalSpy spy(&model, &QorListenable::notified);
+
+    model.setIsDrawerOpen(false);
+    EXPECT_EQ(spy.count(), 0);
+    model.setDrawerWidth(200);
+    model.setDrawerWidth(200);
+    EXPECT_EQ(spy.count(), 1);
+    model.setIsDrawerOpen(true);
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_FALSE(model.wasDrawerOpen());
+
+    // The same value still moves the current one into wasDrawerOpen, silently.
+    model.setIsDrawerOpen(true);
+    EXPECT_TRUE(model.wasDrawerOpen());
+    EXPECT_EQ(spy.count(), 2);
+
+    model.setIsDrawerOpen(false);
+    EXPECT_EQ(model.drawerWidth(), 0) << "a closed drawer is measured again";
+    model.setIsSlideoutOpen(true);
+    EXPECT_EQ(spy.count(), 3) << "the slide-out flag never notifies";
+}
+
+TEST_F(QorScaffoldModelTest, IconsOnlyCountsForTheDockedDrawerOfTheRootAndPersists)
+{
+    model.setFixedDrawerOnlyIcons(true);
+    EXPECT_FALSE(model.fixedDrawerOnlyIcons()) << "not docked";
+    model.setFixedDrawer(true);
+    EXPECT_TRUE(model.fixedDrawerOnlyIcons());
+    QTest::qWait(0);
+    EXPECT_EQ(QCoro::waitFor(QorPreferences::getBool(QorScaffoldModel::kFixedDrawerOnlyIconsKey)), true);
+
+    QorScaffoldModel reloaded{theme, scheme};
+    QCoro::waitFor(reloaded.load());
+    reloaded.setFixedDrawer(true);
+    EXPECT_TRUE(reloaded.fixedDrawerOnlyIcons());
+
+    auto inner = model.copyWith();
+    EXPECT_FALSE(inner->rootScaffold());
+    EXPECT_FALSE(inner->fixedDrawerOnlyIcons()) << "only the root scaffold docks its drawer";
+    inner->setFixedDrawerOnlyIcons(false);
+    QTest::qWait(0);
+    EXPECT_EQ(QCoro::waitFor(QorPreferences::getBool(QorScaffoldModel::kFixedDrawerOnlyIconsKey)), true)
+        << "an inner model never writes the preference";
+}
+
+TEST_F(QorScaffoldModelTest, ThemeChangeClosesEverythingAndMeasuresAgain)
+{
+    model.setDrawerWidth(180);
+    model.setIsDrawerOpen(true);
+    model.setSlideoutWidth(50);
+    QSignalSpy spy(&model, &QorListenable::notified);
+
+    theme.notifyListeners();
+
+    EXPECT_FALSE(model.isDrawerOpen());
+    EXPECT_FALSE(model.wasDrawerOpen());
+    EXPECT_EQ(model.drawerWidth(), 0);
+    EXPECT_EQ(model.slideoutWidth(), 0);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+// A drawer of a fixed width inside a scaffold of 800 x 600.
+class QorScaffoldTest : public ::testing::Test
+{
+protected:
+    QorScaffoldTest()
+    {
+        drawer = new QLabel("drawer");
+        drawer->setFixedSize(drawerSize);
+        scaffold = new QorScaffold(new QLabel("body"), {new QLabel("header")}, {}, drawer);
+        root.reset(provideShellModels(scaffold, nullptr));
+        root->resize(800, 600);
+        root->show();
+        settle();
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QTest::qWait(0);
+    }
+
+    QWidget* barrier() const { return scaffold->findChild<QWidget*>("drawer.dynamic.barrier"); }
+    QWidget* drawerBox() const { return scaffold->findChild<QWidget*>("drawer.dynamic"); }
+    QPropertyAnimation* drawerAnimation() const { return drawerBox()->findChild<QPropertyAnimation*>(); }
+
+    QSize drawerSize{200, 100};
+    QWidget* drawer;
+    QorScaffold* scaffold;
+    std::unique_ptr<QWidget> root;
+};
+
+TEST_F(QorScaffoldTest, OpensBySlidingInAndClosesAtOnceOnABarrierTap)
+{
+    auto& model = scaffold->model();
+    EXPECT_EQ(model.drawerWidth(), 200) << "measured while parked";
+    EXPECT_EQ(scaffold->drawerLeft(), -200);
+    EXPECT_EQ(scaffold->drawerDuration(), 0ms);
+    EXPECT_FALSE(barrier()->isVisible());
+    EXPECT_FALSE(drawer->isVisible());
+
+    scaffold->openDrawer();
+    settle();
+    EXPECT_EQ(scaffold->drawerLeft(), 0);
+    EXPECT_EQ(scaffold->drawerDuration(), 250ms);
+    EXPECT_EQ(drawerAnimation()->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(drawerAnimation()->endValue().toRect(), QRect(0, 0, 200, 600));
+    EXPECT_TRUE(barrier()->isVisible());
+    EXPECT_TRUE(drawer->isVisible());
+
+    // A tap inside the drawer leaves it open.
+    drawerAnimation()->setCurrentTime(250);
+    QTest::mouseClick(drawer, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(model.isDrawerOpen());
+
+    QTest::mouseClick(barrier(), Qt::LeftButton, {}, QPoint(600, 300));
+    EXPECT_FALSE(model.isDrawerOpen());
+    settle();
+    EXPECT_FALSE(drawer->isVisible()) << "the content goes at once";
+    EXPECT_FALSE(barrier()->isVisible());
+    // Measured again: the empty box moves off-screen to its parked place.
+    EXPECT_EQ(scaffold->drawerLeft(), -200);
+    EXPECT_EQ(scaffold->drawerDuration(), 250ms);
+}
+
+TEST_F(QorScaffoldTest, ADrawerReportingOneByOneStaysParkedAtTheFullWidth)
+{
+    drawer->setFixedSize(1, 1);
+    auto& model = scaffold->model();
+    model.setDrawerWidth(0);
+    settle();
+    EXPECT_EQ(model.drawerWidth(), 0);
+    EXPECT_EQ(scaffold->drawerLeft(), -800);
+}
+
+TEST(QorScaffoldLookupTest, ValuesAndLookupsBeforeTheFirstBuildAreProgrammingErrors)
+{
+    QorScaffold scaffold(new QWidget, {});
+    EXPECT_THROW(scaffold.drawerLeft(), std::logic_error);
+    QWidget stray;
+    EXPECT_THROW(QorScaffold::of(&stray), std::logic_error);
+}
+
+} // namespace
