@@ -1,0 +1,311 @@
+#include "qor/app/WorkTimeTracker.h"
+
+#include "qor/app/WorkLogFile.h"
+#include "qor/core/QorDebugPrint.h"
+#include "qor/core/QorFileExtension.h"
+#include "qor/core/QorHttpClient.h"
+#include "qor/core/QorLogger.h"
+#include "qor/core/QorPaths.h"
+
+#include <QDir>
+#include <stdexcept>
+
+namespace qor {
+
+namespace {
+
+using std::chrono::duration_cast;
+using std::chrono::microseconds;
+using std::chrono::seconds;
+
+QString errorText(const std::exception& error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+QString twoDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QorLogger& logger()
+{
+    return QorLogger::named(QStringLiteral("WorkTimeTracker"));
+}
+
+} // namespace
+
+WorkTimeTracker::WorkTimeTracker(QorClock clock, ServerChoice server, std::function<QString()> homeFolder)
+    : MultipressWrapper(std::move(clock), std::move(server)), _homeFolder(std::move(homeFolder))
+{
+    if (!_homeFolder)
+        _homeFolder = [] { return QorPaths::instance().home(); };
+}
+
+WorkTimeTracker::~WorkTimeTracker() = default;
+
+void WorkTimeTracker::initialize()
+{
+    _loadState();
+    _loadEmployees();
+}
+
+QCoro::Task<> WorkTimeTracker::start()
+{
+    const QorInstant now = _now();
+    _startTime = now;
+    _sessionStartTime = _formatDateTime(now);
+    _sessionDate = _formatDate(now);
+    state.setValue(WorkState::running);
+    _zeroCounters();
+    _writeLog(QStringLiteral("START"), *_sessionStartTime);
+    _saveState();
+    _startTimer();
+    co_await _startOperation();
+}
+
+QCoro::Task<> WorkTimeTracker::pause()
+{
+    if (state.value() != WorkState::running)
+        co_return;
+    const QorInstant now = _now();
+    _pauseTime = now;
+    state.setValue(WorkState::paused);
+    _stopTimer();
+    if (_startTime) {
+        _accumulatedTime += now - *_startTime;
+        elapsedTime.setValue(_accumulatedTime);
+    }
+    _startTime.reset();
+    _writeLog(QStringLiteral("PAUSE"), _formatDateTime(now));
+    _saveState();
+    co_await _stopOperation();
+}
+
+QCoro::Task<> WorkTimeTracker::resume()
+{
+    if (state.value() != WorkState::paused)
+        co_return;
+    const QorInstant now = _now();
+    _startTime = now;
+    state.setValue(WorkState::running);
+    _writeLog(QStringLiteral("RESUME"), _formatDateTime(now));
+    _saveState();
+    _startTimer();
+    co_await _startOperation();
+}
+
+QCoro::Task<> WorkTimeTracker::reset()
+{
+    const QorInstant now = _now();
+    _writeLog(QStringLiteral("STOP"), _formatDateTime(now));
+    _stopTimer();
+    _clearWorkPeriod();
+    _clearState();
+    co_await _stopOperation();
+}
+
+QCoro::Task<> WorkTimeTracker::loadOperations()
+{
+    return _loadOperations();
+}
+
+QCoro::Task<> WorkTimeTracker::saveConfiguration()
+{
+    return _saveConfiguration();
+}
+
+void WorkTimeTracker::dispose()
+{
+    _disposed = true;
+    _stopTimer();
+    elapsedTime.dispose();
+    remainingTime.dispose();
+    state.dispose();
+    overtimeReached.dispose();
+    if (_httpClient)
+        _httpClient->close(true);
+}
+
+void WorkTimeTracker::_startTimer()
+{
+    _stopTimer();
+    _timer = std::make_unique<QTimer>();
+    _timer->setInterval(kTickPeriod);
+    QObject::connect(_timer.get(), &QTimer::timeout, _timer.get(), [this] { _onTimer(); });
+    _timer->start();
+}
+
+void WorkTimeTracker::_stopTimer()
+{
+    _timer.reset();
+}
+
+void WorkTimeTracker::_onTimer()
+{
+    // The tick's work runs after the timer's callback has returned.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (_disposed)
+                return;
+            _updateTime();
+            if (toLocalDateTime(_now()).time().second() % 10 == 0)
+                _saveState();
+        },
+        Qt::QueuedConnection);
+}
+
+void WorkTimeTracker::_updateTime()
+{
+    if (!_startTime)
+        return;
+    elapsedTime.setValue(_accumulatedTime + (_now() - *_startTime));
+    const microseconds remaining = kWorkDay - elapsedTime.value();
+    remainingTime.setValue(remaining);
+    if (!overtimeReached.value() && remaining < microseconds::zero())
+        overtimeReached.setValue(true);
+}
+
+void WorkTimeTracker::_zeroCounters()
+{
+    _accumulatedTime = microseconds::zero();
+    elapsedTime.setValue(microseconds::zero());
+    remainingTime.setValue(kWorkDay);
+    overtimeReached.setValue(false);
+}
+
+void WorkTimeTracker::_clearWorkPeriod()
+{
+    _startTime.reset();
+    _pauseTime.reset();
+    _sessionStartTime.reset();
+    _sessionDate.reset();
+    _zeroCounters();
+    state.setValue(WorkState::idle);
+}
+
+QString WorkTimeTracker::_getAppDirectory() const
+{
+    const QDir folder = withParent(QDir(QStringLiteral("worklogs")), QDir(_homeFolder()));
+    if (!QDir().mkpath(folder.path()))
+        throw std::runtime_error(
+            QStringLiteral("Cannot create the folder %1").arg(folder.path()).toStdString());
+    return folder.path();
+}
+
+WorkStateFile WorkTimeTracker::_stateFile() const
+{
+    return WorkStateFile(_getAppDirectory() + QStringLiteral("/state.txt"));
+}
+
+void WorkTimeTracker::_saveState()
+{
+    try {
+        const seconds elapsed = duration_cast<seconds>(elapsedTime.value());
+        _stateFile().write(WorkStateFile::Values{state.value(), elapsed, elapsed, _startTime,
+                                                 _sessionStartTime, _sessionDate});
+    } catch (const std::exception& error) {
+        debugPrint(QStringLiteral("Error saving state: ") + errorText(error));
+    }
+}
+
+void WorkTimeTracker::_loadState()
+{
+    WorkStateFile::Values values;
+    try {
+        const WorkStateFile file = _stateFile();
+        if (!file.exists())
+            return;
+        file.readInto(values);
+    } catch (const std::exception& error) {
+        _takeStateValues(values);
+        debugPrint(QStringLiteral("Error loading state: ") + errorText(error));
+        return;
+    }
+    _takeStateValues(values);
+    if (values.elapsedTimeSeconds) {
+        _accumulatedTime = *values.elapsedTimeSeconds;
+        elapsedTime.setValue(_accumulatedTime);
+        _startTime.reset();
+    }
+
+    const QString today = _formatDate(_now());
+    if (_sessionDate && *_sessionDate != today) {
+        // A work period of an earlier day: this day starts fresh.
+        _stopTimer();
+        _clearWorkPeriod();
+        _sessionDate = today;
+        _clearState();
+        _saveState();
+        return;
+    }
+    // A restart never resumes on its own: the time since the last save is not counted.
+    if (state.value() == WorkState::running) {
+        state.setValue(WorkState::paused);
+        _startTime.reset();
+    }
+    const microseconds remaining = kWorkDay - elapsedTime.value();
+    remainingTime.setValue(remaining);
+    overtimeReached.setValue(remaining < microseconds::zero());
+}
+
+void WorkTimeTracker::_takeStateValues(const WorkStateFile::Values& values)
+{
+    if (values.state)
+        state.setValue(*values.state);
+    if (values.accumulatedTime) {
+        _accumulatedTime = *values.accumulatedTime;
+        elapsedTime.setValue(_accumulatedTime);
+    }
+    if (values.startTime)
+        _startTime = values.startTime;
+    if (values.sessionStartTime)
+        _sessionStartTime = values.sessionStartTime;
+    if (values.sessionDate)
+        _sessionDate = values.sessionDate;
+}
+
+void WorkTimeTracker::_clearState()
+{
+    try {
+        _stateFile().remove();
+    } catch (const std::exception& failure) {
+        error(logger(), QStringLiteral("Error clearing state: ") + errorText(failure));
+    }
+}
+
+QString WorkTimeTracker::_getLogFile() const
+{
+    return _getAppDirectory() + QStringLiteral("/worklog_") + _formatDate(_now()) + QStringLiteral(".txt");
+}
+
+void WorkTimeTracker::_writeLog(const QString& event, const QString& text)
+{
+    try {
+        WorkLogFile(_getLogFile()).append(event + QStringLiteral(": ") + text);
+    } catch (const std::exception& error) {
+        debugPrint(QStringLiteral("Error writing log: ") + errorText(error));
+    }
+}
+
+QString WorkTimeTracker::_formatDate(QorInstant dateTime)
+{
+    const QDate date = toLocalDateTime(dateTime).date();
+    return QString::number(date.year()) + QLatin1Char('-') + twoDigits(date.month()) + QLatin1Char('-') +
+           twoDigits(date.day());
+}
+
+QString WorkTimeTracker::_formatTime(QorInstant dateTime)
+{
+    const QTime time = toLocalDateTime(dateTime).time();
+    return twoDigits(time.hour()) + QLatin1Char(':') + twoDigits(time.minute()) + QLatin1Char(':') +
+           twoDigits(time.second());
+}
+
+QString WorkTimeTracker::_formatDateTime(QorInstant dateTime)
+{
+    return _formatDate(dateTime) + QLatin1Char(' ') + _formatTime(dateTime);
+}
+
+} // namespace qor
