@@ -1,0 +1,381 @@
+#include "QorTestPrinters.h"
+#include "QorTestTasks.h"
+#include "qor/core/QorHttpClient.h"
+#include "qor/core/QorHttpException.h"
+#include "qor/core/QorLogger.h"
+#include "qor/core_ui/QorPreferences.h"
+#include "qor/multipress/EmployeesHandleWorksheetsPayload.h"
+#include "qor/multipress/MultipressSettingsException.h"
+#include "qor/multipress/MultipressWrapper.h"
+#include "support/FakeConnector.h"
+
+#include <QTcpServer>
+#include <QUrl>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace qor;
+using qor::testing::FakeConnector;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const QString kList = "GET /connector/employees/getEmployeesList";
+const QString kInfo = "GET /connector/employees/getEmployeeInfo";
+const QString kSheets = "GET /connector/employees/handleWorkSheets";
+const QString kPut = "PUT /connector/employees/handleWorkSheets";
+const QString kPost = "POST /connector/employees/handleWorkSheets";
+
+class TestWrapper : public MultipressWrapper
+{
+public:
+    using MultipressWrapper::_employeeLoadTimer;
+    using MultipressWrapper::_httpClient;
+    using MultipressWrapper::_loadConfiguration;
+    using MultipressWrapper::_loadEmployeeList;
+    using MultipressWrapper::_loadEmployees;
+    using MultipressWrapper::_loadOperations;
+    using MultipressWrapper::_saveConfiguration;
+    using MultipressWrapper::_startOperation;
+    using MultipressWrapper::_stopOperation;
+    using MultipressWrapper::MultipressWrapper;
+};
+
+QorInstant localInstant(int hour, int minute, int second, int ms)
+{
+    return fromLocalDateTime(QDateTime(QDate(2026, 2, 17), QTime(hour, minute, second, ms), Qt::LocalTime));
+}
+
+// The fields of a form body, split at "&" and decoded.
+std::map<QString, QString> formOf(const QByteArray& body)
+{
+    std::map<QString, QString> fields;
+    for (const auto& pair : body.split('&')) {
+        const auto at = pair.indexOf('=');
+        fields[QString::fromUtf8(pair.left(at))] = QUrl::fromPercentEncoding(pair.mid(at + 1));
+    }
+    return fields;
+}
+
+class MultipressWrapperTest : public ::testing::Test
+{
+protected:
+    MultipressWrapperTest()
+    {
+        _previous = setRootLogListener([this](const QorLogRecord& record) { logs << record.message; });
+        waitForResult(QorPreferences::set("employeeId", qint64(0)));
+        waitForResult(QorPreferences::set("operationId", qint64(0)));
+        wrapper = makeWrapper(connector);
+    }
+    ~MultipressWrapperTest() override { setRootLogListener(_previous); }
+
+    std::unique_ptr<TestWrapper> makeWrapper(FakeConnector& server)
+    {
+        auto made =
+            std::make_unique<TestWrapper>([this] { return now; }, [&server] { return server.server(); });
+        made->_loadEmployees();
+        return made;
+    }
+
+    // A session with employee 7 and operation 5 ("Scan") chosen.
+    void choose(TestWrapper& session)
+    {
+        session.selectedEmployeeId.setValue(7);
+        session.selectedOperationId.setValue(5);
+        session.operations.setValue(
+            std::make_shared<const std::vector<EmployeesGetEmployeeInfoResponseOperation>>(
+                std::vector{EmployeesGetEmployeeInfoResponseOperation::fromJson(
+                    Json::parse(R"({"operation_number":5,"operation":"Scan","type":1,"standard":true})"))}));
+    }
+
+    void expectNoSecretLogged() const
+    {
+        for (const auto& line : logs) {
+            EXPECT_THAT(line.toStdString(), Not(HasSubstr(FakeConnector::kToken)));
+            EXPECT_THAT(line.toStdString(), Not(HasSubstr(FakeConnector::kPassword)));
+        }
+    }
+
+    QorInstant now = localInstant(10, 15, 20, 123);
+    FakeConnector connector;
+    std::unique_ptr<TestWrapper> wrapper;
+    QStringList logs;
+
+private:
+    QorLogListener _previous;
+};
+
+} // namespace
+
+TEST_F(MultipressWrapperTest, theSessionIsSetUpOnceAndLoadsEmployeesTwoSecondsLater)
+{
+    EXPECT_TRUE(wrapper->_employeeLoadTimer.isActive());
+    EXPECT_TRUE(wrapper->_employeeLoadTimer.isSingleShot());
+    EXPECT_EQ(wrapper->_employeeLoadTimer.interval(), 2000);
+    EXPECT_TRUE(connector.seen.empty());
+    EXPECT_THAT(logs, Contains("MultipressWrapper._loadEmployees"));
+    EXPECT_THROW(wrapper->_loadEmployees(), std::logic_error);
+
+    TestWrapper unconfigured(
+        [this] { return now; },
+        []() -> MultipressServer { throw MultipressSettingsException("MULTIPRESS_USER is missing"); });
+    EXPECT_THROW(unconfigured._loadEmployees(), MultipressSettingsException);
+    EXPECT_FALSE(unconfigured._employeeLoadTimer.isActive());
+}
+
+TEST_F(MultipressWrapperTest,
+       theEmployeeLoadKeepsPrepressSortedRestoresTheSelectionAndClosesALeftOverWorksheet)
+{
+    connector.answer(kList, {200, "application/json", R"({"employees":[
+        {"employee_number":1,"name":"anna","department":"Prepress"},
+        {"employee_number":2,"name":"Carl","department":"prepress"},
+        {"employee_number":3,"name":"Bob","department":"Prepress"},
+        {"employee_number":4,"department":"Prepress"},
+        {"employee_number":5,"name":"Dora"}]})"});
+    connector.answer(kInfo, {200, "application/json",
+                             R"({"name":"Bob","operations":[{"operation_number":9,"operation":"Plate"},
+                                 {"operation_number":5,"operation":"Scan","type":1,"standard":true}]})"});
+    connector.answer(kSheets, {200, "application/json", R"([
+        {"id":"old","operation":"Scan","operation_number":5,"start_time":3600000,"stop_time":3700000,"operation_ready":true},
+        {"id":"ws/1&x","errortext":"","errornumber":0,"operation":"Scan","operation_number":5,"start_time":36000000,"operation_ready":false,"department":"Prepress"}])"});
+    connector.answer(kPost, {200, "text/plain", "closed ws/1"});
+    waitForResult(QorPreferences::set("employeeId", qint64(3)));
+    waitForResult(QorPreferences::set("operationId", qint64(5)));
+
+    waitForResult(wrapper->_loadEmployeeList());
+
+    ASSERT_TRUE(wrapper->employees.value());
+    std::vector<std::optional<qint64>> numbers;
+    for (const auto& employee : *wrapper->employees.value())
+        numbers.push_back(employee.employeeNumber);
+    EXPECT_EQ(numbers, (std::vector<std::optional<qint64>>{4, 3, 1}));
+    EXPECT_EQ(wrapper->selectedEmployeeId.value(), 3);
+    EXPECT_EQ(wrapper->selectedOperationId.value(), 5);
+    ASSERT_TRUE(wrapper->operations.value());
+    EXPECT_EQ(wrapper->operations.value()->size(), 2u);
+    EXPECT_EQ(wrapper->operations.value()->at(0).operationNumber, 9);
+
+    EXPECT_EQ(connector.routes(), (QStringList{kList, kInfo, kSheets, kSheets, kPost}));
+    EXPECT_EQ(connector.seen[1].query, "employee_number=3");
+    EXPECT_EQ(connector.seen[2].query, "date=2026-02-17T10%3A15%3A20.123&employee_number=3");
+
+    const QByteArray body = connector.seen[4].body;
+    EXPECT_TRUE(body.startsWith("date=2026-02-17&employee_number=3&id=ws%2F1%26x&data="))
+        << body.toStdString();
+    const auto form = formOf(body);
+    EXPECT_EQ(form.at("id"), "ws/1&x");
+    const auto data = Json::parse(form.at("data").toStdString());
+    EXPECT_EQ(data.begin().key(), "id");
+    EXPECT_EQ(data.size(), 41u);
+    EXPECT_FALSE(data.contains("errortext"));
+    EXPECT_EQ(data["id"], "ws/1&x");
+    EXPECT_EQ(data["operation_ready"], true);
+    EXPECT_EQ(data["stop_time"], 36920123);
+    EXPECT_EQ(data["start_time"], 36000000);
+    EXPECT_EQ(data["department"], "Prepress");
+
+    EXPECT_THAT(logs, Contains("MultipressWrapper._loadConfiguration"));
+    EXPECT_THAT(logs, Contains("MultipressWrapper._loadOperations(Scan, 3600000, 3700000)"));
+    EXPECT_THAT(logs, Contains("MultipressWrapper._loadOperations(Scan, 36000000, null)"));
+    EXPECT_THAT(logs, Contains("MultipressWrapper._stopOperation(closed ws/1)"));
+    EXPECT_EQ(logs.back(), "MultipressWrapper._stopOperation(CLOSE)");
+    expectNoSecretLogged();
+}
+
+TEST_F(MultipressWrapperTest, theEmployeeListIsAbsentWithoutEmployeesAndEmptyWithoutPrepress)
+{
+    struct Case
+    {
+        QByteArray reply;
+        bool present;
+    };
+    const Case cases[] = {
+        {R"({"errortext":null})", false},
+        {R"({"employees":null})", false},
+        {R"({"employees":[]})", true},
+        {R"({"employees":[{"employee_number":1,"name":"Eve","department":"prepress"}]})", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.toStdString());
+        FakeConnector server;
+        server.answer(kList, {200, "application/json", c.reply});
+        auto session = makeWrapper(server);
+        session->employees.setValue(
+            std::make_shared<const std::vector<EmployeesGetEmployeesListResponseEmployee>>(1));
+        waitForResult(session->_loadEmployeeList());
+        EXPECT_EQ(bool(session->employees.value()), c.present);
+        if (c.present) {
+            EXPECT_TRUE(session->employees.value()->empty());
+        }
+        EXPECT_EQ(server.routes(), QStringList{kList}); // nobody chosen: no operations to load
+    }
+}
+
+TEST_F(MultipressWrapperTest, aFailedEmployeeLoadIsLoggedAndLeavesTheListAsItWas)
+{
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        closedPort = probe.serverPort();
+    }
+    struct Case
+    {
+        FakeConnector::Answer answer;
+        QString logged;
+    };
+    const Case cases[] = {
+        {{401, "text/plain", "no"}, "failed: status 401 Unauthorized"},
+        {{500, "application/json", "{}"}, "failed: status 500 Internal Server Error"},
+        {{200, "application/json", "<html>"}, "failed: the reply is not valid JSON"},
+        {{200, "text/html", "<html>"}, "EmployeesGetEmployeesListResponse is not a JSON object"},
+        {{200, "application/json", R"({"employees":[{"employee_number":"7"}]})"},
+         "\"employee_number\" is not an integer"},
+        {{}, "failed: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged.toStdString());
+        FakeConnector server;
+        server.answer(kList, c.answer);
+        auto down = server.server();
+        if (c.answer.body.isEmpty())
+            down.port = closedPort;
+        TestWrapper session([this] { return now; }, [&down] { return down; });
+        session._loadEmployees();
+        logs.clear();
+        waitForResult(session._loadEmployeeList());
+        EXPECT_FALSE(session.employees.value());
+        ASSERT_FALSE(logs.isEmpty());
+        EXPECT_THAT(logs.back().toStdString(), StartsWith("MultipressWrapper._loadEmployeeList("));
+        EXPECT_THAT(logs.back().toStdString(), HasSubstr(c.logged.toStdString()));
+    }
+    expectNoSecretLogged();
+}
+
+TEST_F(MultipressWrapperTest, startingOpensAWorksheetOnlyWhenNoneIsOpenForAKnownOperation)
+{
+    struct Case
+    {
+        const char* name;
+        qint64 operationId;
+        QByteArray worksheets;
+        QStringList routes;
+    };
+    const Case cases[] = {
+        {"no operation chosen", 0, "[]", {}},
+        {"already open", 5, R"([{"operation_number":5,"operation_ready":false}])", {kSheets}},
+        {"not in the operations", 6, "[]", {kSheets}},
+        {"closed or other worksheets only",
+         5,
+         R"([{"operation_number":5,"operation_ready":true},{"operation_number":5},{"operation_number":6,"operation_ready":false}])",
+         {kSheets, kPut}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeConnector server;
+        server.answer(kSheets, {200, "application/json", c.worksheets});
+        server.answer(kPut, {200, "text/plain", "opened 12"});
+        auto session = makeWrapper(server);
+        choose(*session);
+        session->selectedOperationId.setValue(c.operationId);
+        logs.clear();
+        waitForResult(session->_startOperation());
+        EXPECT_EQ(server.routes(), c.routes);
+        EXPECT_EQ(logs.contains("MultipressWrapper._startOperation(START)"), c.routes.contains(kPut));
+    }
+}
+
+TEST_F(MultipressWrapperTest, theOpeningPutCarriesDateEmployeeAndTheOperationsPayload)
+{
+    connector.answer(kSheets, {200, "application/json", "[]"});
+    connector.answer(kPut, {200, "text/plain", "opened 12"});
+    choose(*wrapper);
+    logs.clear();
+
+    waitForResult(wrapper->_startOperation());
+
+    ASSERT_EQ(connector.routes(), (QStringList{kSheets, kPut}));
+    const QByteArray body = connector.seen[1].body;
+    const QByteArray prefix = "date=2026-02-17&employee_number=7&data=";
+    ASSERT_TRUE(body.startsWith(prefix)) << body.toStdString();
+    const QByteArray encoded = body.mid(prefix.size());
+    EXPECT_FALSE(encoded.contains(':'));
+    EXPECT_FALSE(encoded.contains('"'));
+    const auto data = Json::parse(QUrl::fromPercentEncoding(encoded).toStdString());
+    Json expected = EmployeesHandleWorksheetsPayload{}.toJson();
+    expected["date"] = "2026-02-17T10:15:20.123";
+    expected["operation"] = "Scan";
+    expected["start_time"] = 36920123;
+    expected["employee_number"] = 7;
+    expected["operation_number"] = 5;
+    expected["operation_ready"] = false;
+    EXPECT_EQ(data.dump(), expected.dump());
+    EXPECT_EQ(logs, (QStringList{"MultipressWrapper._startOperation",
+                                 "MultipressWrapper._startOperation(opened 12)",
+                                 "MultipressWrapper._startOperation(START)"}));
+}
+
+TEST_F(MultipressWrapperTest, stoppingWithoutAnOpenWorksheetOnlyAsks)
+{
+    connector.answer(
+        kSheets,
+        {200, "application/json",
+         R"([{"operation_number":5,"operation_ready":true},{"operation_number":5,"operation_ready":null}])"});
+    choose(*wrapper);
+    waitForResult(wrapper->_stopOperation());
+    EXPECT_EQ(connector.routes(), QStringList{kSheets});
+
+    wrapper->selectedEmployeeId.setValue(0);
+    waitForResult(wrapper->_stopOperation());
+    waitForResult(wrapper->_loadOperations());
+    EXPECT_EQ(connector.routes(), QStringList{kSheets});
+}
+
+TEST_F(MultipressWrapperTest, connectorFailuresReachTheCallerAfterTheLocalChanges)
+{
+    connector.answer(kInfo, {200, "application/json", R"({"operations":[{"operation_number":5}]})"});
+    connector.answer(kSheets, {500, "text/plain", "down"});
+    choose(*wrapper);
+    wrapper->selectedOperationId.setValue(5);
+
+    EXPECT_THROW(waitForResult(wrapper->_startOperation()), QorHttpException);
+    EXPECT_THROW(waitForResult(wrapper->_stopOperation()), QorHttpException);
+    EXPECT_THROW(waitForResult(wrapper->_loadOperations()), QorHttpException);
+    // The operations arrived before the worksheet request failed.
+    ASSERT_TRUE(wrapper->operations.value());
+    EXPECT_EQ(wrapper->operations.value()->size(), 1u);
+
+    connector.answer(kSheets,
+                     {200, "application/json", R"([{"operation_number":5,"operation_ready":false}])"});
+    connector.answer(kPost, {401, "text/plain", "no"});
+    EXPECT_THROW(waitForResult(wrapper->_stopOperation()), QorHttpException);
+    EXPECT_EQ(connector.routes().back(), kPost);
+    expectNoSecretLogged();
+}
+
+TEST_F(MultipressWrapperTest, theSelectionIsStoredAndRestored)
+{
+    wrapper->selectedEmployeeId.setValue(12);
+    wrapper->selectedOperationId.setValue(34);
+    waitForResult(wrapper->_saveConfiguration());
+
+    TestWrapper next([this] { return now; }, [this] { return connector.server(); });
+    waitForResult(next._loadConfiguration());
+    EXPECT_EQ(next.selectedEmployeeId.value(), 12);
+    EXPECT_EQ(next.selectedOperationId.value(), 34);
+    EXPECT_EQ(waitForResult(QorPreferences::getInt("employeeId")), 12);
+}
+
+TEST_F(MultipressWrapperTest, aForcedCloseEndsTheSessionsRequests)
+{
+    connector.answer(kSheets, {200, "application/json", "[]"});
+    choose(*wrapper);
+    wrapper->_httpClient->close(true);
+    EXPECT_THROW(waitForResult(wrapper->_startOperation()), QorHttpException);
+    EXPECT_TRUE(connector.seen.empty());
+}
