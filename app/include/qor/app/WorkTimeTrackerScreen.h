@@ -1,0 +1,82 @@
+#pragma once
+
+#include "qor/app/WorkTimeTracker.h"
+#include "qor/core/QorTime.h"
+#include "qor/multipress/EmployeesGetEmployeeInfoResponseOperation.h"
+#include "qor/multipress/EmployeesGetEmployeesListResponseEmployee.h"
+#include "qor/ui_kit/QorIcons.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <qcoro/qcorotask.h>
+
+namespace qor {
+
+class QorButton;
+class QorValuesNotifier;
+class ScreenPalette;
+
+// The one working screen: the work timer's card, statistics, overtime warning, buttons and
+// status line, with the employee and operation chosen in the drawer. It owns its work timer
+// from the first show until it goes away and shows only what the timer's values say.
+class WorkTimeTrackerScreen : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using TrackerFactory = std::function<std::unique_ptr<WorkTimeTracker>()>;
+
+    explicit WorkTimeTrackerScreen(QWidget* parent = nullptr);
+    // `createTracker` makes the screen's work timer; `clock` gives the wall-clock time of the
+    // estimated stop.
+    WorkTimeTrackerScreen(TrackerFactory createTracker, QorClock clock, QWidget* parent = nullptr);
+    ~WorkTimeTrackerScreen() override;
+
+    // The screen's work timer; null before the first show.
+    WorkTimeTracker* tracker() const { return _tracker.get(); }
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    friend class WorkTimeTrackerScreenAccess;
+
+    void _initState();
+    void _build();
+
+    QWidget* _buildTimerCard();
+    QWidget* _buildStatisticsRow();
+    QWidget* _buildOvertimeWarning();
+    QWidget* _buildStatusIndicator();
+    QWidget* _buildControlButtons();
+    QorButton* _buildActionButton(const ScreenPalette& palette, bool enabled, QorIcons icon,
+                                  const QString& label, std::function<void()> action);
+    QWidget* _buildDrawer();
+    QWidget* _buildDrawerMenuButton();
+
+    QCoro::Task<> ON_Start();
+    QCoro::Task<> ON_Pause();
+    QCoro::Task<> ON_Resume();
+    QCoro::Task<> _showResetDialog();
+    QCoro::Task<> ON_EmployeeSelected(std::optional<EmployeesGetEmployeesListResponseEmployee> employee);
+    void ON_OperationSelected(std::optional<EmployeesGetEmployeeInfoResponseOperation> operation);
+
+    // The status text, the chosen employee's name and the chosen operation, the empty ones left out.
+    QString _statusText() const;
+    // The wall-clock time at which the work day is done; now once it is.
+    QString _estimatedStop() const;
+
+    static QString _formatDurationAbs(std::chrono::microseconds duration);
+    static QString _formatDurationHms(std::chrono::microseconds duration);
+
+    TrackerFactory _createTracker;
+    QorClock _clock;
+    std::unique_ptr<WorkTimeTracker> _tracker;
+    std::unique_ptr<QorValuesNotifier> _trackerValuesNotifier;
+};
+
+} // namespace qor

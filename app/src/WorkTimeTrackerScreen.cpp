@@ -1,0 +1,703 @@
+#include "qor/app/WorkTimeTrackerScreen.h"
+
+#include "qor/app/ScreenCard.h"
+#include "qor/app/ScreenPalette.h"
+#include "qor/core/QorUnawaited.h"
+#include "qor/state/QorProvider.h"
+#include "qor/state/QorValuesNotifier.h"
+#include "qor/ui_kit/QorAlertDialog.h"
+#include "qor/ui_kit/QorAppBar.h"
+#include "qor/ui_kit/QorBuildVersionText.h"
+#include "qor/ui_kit/QorButton.h"
+#include "qor/ui_kit/QorDisabled.h"
+#include "qor/ui_kit/QorIcon.h"
+#include "qor/ui_kit/QorIconThemeProperties.h"
+#include "qor/ui_kit/QorKitButton.h"
+#include "qor/ui_kit/QorLinearProgressIndicator.h"
+#include "qor/ui_kit/QorScaffold.h"
+#include "qor/ui_kit/QorSelect.h"
+#include "qor/ui_kit/QorText.h"
+#include "qor/ui_kit/theme/QorContextExtension.h"
+#include "qor/ui_kit/theme/QorIconTheme.h"
+#include "qor/ui_kit/theme/QorKitTheme.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <qcoro/qcorosignal.h>
+
+namespace qor {
+
+namespace {
+
+using std::chrono::duration_cast;
+using std::chrono::hours;
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+using Employee = EmployeesGetEmployeesListResponseEmployee;
+using Operation = EmployeesGetEmployeeInfoResponseOperation;
+
+const QString kTitle = QStringLiteral("Qor - work time tracker");
+const QColor kWhite = QColor::fromRgba(0xFFFFFFFF);
+constexpr int kGap = 10;
+constexpr int kStatisticSpacing = 3; // 2.5 rounded to whole pixels
+constexpr int kCardInset = 12;
+const QColor kDialogBarrier = QColor::fromRgba(0x8A000000);
+
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+QString joinTime(qint64 hours, qint64 minutes, qint64 seconds)
+{
+    return twoDigits(hours) + ':' + twoDigits(minutes) + ':' + twoDigits(seconds);
+}
+
+// Whole hours, then minutes and seconds within the hour, each cut toward zero.
+QString clockText(microseconds duration)
+{
+    return joinTime(duration_cast<hours>(duration).count(), duration_cast<minutes>(duration).count() % 60,
+                    duration_cast<seconds>(duration).count() % 60);
+}
+
+QorTextStyle merged(std::initializer_list<QorTextStyle> styles)
+{
+    QorTextStyle result;
+    for (const QorTextStyle& style : styles)
+        result = result.merge(style);
+    return result;
+}
+
+// An icon of the catalogue at an explicit size.
+QWidget* sizedIcon(QorIcons icon, QColor color, double size)
+{
+    return new QorProvider<QorIconTheme>(
+        [size](QWidget*) {
+            return QorIconTheme{std::nullopt, size};
+        },
+        {}, new QorIcon(icon, std::move(color)));
+}
+
+QVBoxLayout* column(QWidget* owner, int spacing)
+{
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QHBoxLayout* row(QWidget* owner, int spacing)
+{
+    auto* layout = new QHBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+void clearLayout(QLayout* layout)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            delete widget;
+        delete item;
+    }
+}
+
+// Space and Enter both press a focused button.
+class PressOnEnter : public QObject
+{
+public:
+    using QObject::QObject;
+
+    void attach(QorButton* button) { button->kitButton()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
+                auto* button = static_cast<QAbstractButton*>(watched);
+                if (button->isEnabled())
+                    button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+PressOnEnter* pressOnEnter(QWidget* screen)
+{
+    auto* filter = screen->findChild<PressOnEnter*>(QString(), Qt::FindDirectChildrenOnly);
+    return filter ? filter : new PressOnEnter(screen);
+}
+
+QorButton* accessible(QorButton* button, const QString& name, QWidget* screen)
+{
+    button->kitButton()->setAccessibleName(name);
+    pressOnEnter(screen)->attach(button);
+    return button;
+}
+
+// One card of the statistics row: icon, label and value in shades of one palette.
+class StatisticCard : public ScreenCard
+{
+public:
+    StatisticCard(const QorTypography& typography, const QString& name)
+        : ScreenCard(QColor(), QColor(), kCardInset), _typography(typography)
+    {
+        setObjectName(name);
+        auto* layout = column(this, kStatisticSpacing);
+        layout->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    }
+
+    void show(const ScreenPalette& palette, QorIcons icon, const QString& label, const QString& value)
+    {
+        if (_palette == &palette && _icon == icon) {
+            _label->setText(label);
+            _value->setText(value);
+            return;
+        }
+        _palette = &palette;
+        _icon = icon;
+        setColors(palette.shade(50), palette.shade(200));
+        auto* layout = static_cast<QVBoxLayout*>(this->layout());
+        clearLayout(layout);
+        layout->addWidget(sizedIcon(icon, palette.shade(700), QorIconThemeProperties::large), 0,
+                          Qt::AlignHCenter);
+        _label = new QorText(
+            label,
+            merged({_typography.base, _typography.large, _typography.bold, {.color = palette.shade(900)}}));
+        _label->setObjectName(objectName() + QStringLiteral(".label"));
+        layout->addWidget(_label, 0, Qt::AlignHCenter);
+        _value = new QorText(
+            value,
+            merged({_typography.mono, _typography.bold, _typography.xLarge, {.color = palette.shade(900)}}));
+        _value->setObjectName(objectName() + QStringLiteral(".value"));
+        layout->addWidget(_value, 0, Qt::AlignHCenter);
+    }
+
+private:
+    QorTypography _typography;
+    const ScreenPalette* _palette = nullptr;
+    std::optional<QorIcons> _icon;
+    QorText* _label = nullptr;
+    QorText* _value = nullptr;
+};
+
+// A select over one of the connector's lists whose chosen value is the record with the selected id.
+template <class T>
+QWidget* recordSelect(const QString& name, QorValueNotifier<std::shared_ptr<const std::vector<T>>>& list,
+                      QorValueNotifier<qint64>& selectedId, std::optional<qint64> T::*identity,
+                      std::optional<QString> T::*text, std::function<void(std::optional<T>)> onChange)
+{
+    const auto textOf = [text](const T& record) { return (record.*text).value_or(QStringLiteral("--")); };
+    const auto items = [&list] { return list.value() ? *list.value() : std::vector<T>{}; };
+    const auto chosen = [&list, &selectedId, identity]() -> std::optional<T> {
+        if (!list.value())
+            return std::nullopt;
+        const auto found = std::find_if(list.value()->begin(), list.value()->end(), [&](const T& record) {
+            return record.*identity == selectedId.value();
+        });
+        return found == list.value()->end() ? std::nullopt : std::optional<T>(*found);
+    };
+    auto* select = new QorSelect<T>(
+        chosen(), items(), false, [textOf](QWidget*, const T& value) { return new QorText(textOf(value)); },
+        [textOf](const T& item) { return new QorSelectItemButton<T>(item, new QorText(textOf(item))); },
+        [onChange](const std::optional<T>& value) { onChange(value); });
+    select->setObjectName(name);
+    select->setAccessibleName(name);
+    select->setMinimumWidth(220);
+    list.addListener(select, [select, items, chosen] {
+        select->setItems(items());
+        select->setValue(chosen());
+    });
+    selectedId.addListener(select, [select, chosen] { select->setValue(chosen()); });
+    return select;
+}
+
+struct StatusLook
+{
+    const ScreenPalette& palette;
+    QorIcons icon;
+    QString text;
+};
+
+StatusLook statusLook(WorkState state)
+{
+    switch (state) {
+    case WorkState::running:
+        return {ScreenPalette::green, QorIcons::playCircle, QStringLiteral("Currently working")};
+    case WorkState::paused:
+        return {ScreenPalette::orange, QorIcons::pauseCircle, QStringLiteral("Work paused")};
+    case WorkState::idle:
+        break;
+    }
+    return {ScreenPalette::gray, QorIcons::info, QStringLiteral("Ready to start working")};
+}
+
+template <class T>
+QString textOfSelected(const std::shared_ptr<const std::vector<T>>& list, qint64 selectedId,
+                       std::optional<qint64> T::*identity, std::optional<QString> T::*text)
+{
+    if (selectedId < 1 || !list)
+        return {};
+    const auto found = std::find_if(list->begin(), list->end(),
+                                    [&](const T& record) { return record.*identity == selectedId; });
+    return found == list->end() ? QString() : (*found.*text).value_or(QString());
+}
+
+} // namespace
+
+WorkTimeTrackerScreen::WorkTimeTrackerScreen(QWidget* parent)
+    : WorkTimeTrackerScreen([] { return std::make_unique<WorkTimeTracker>(); }, systemClock(), parent)
+{}
+
+WorkTimeTrackerScreen::WorkTimeTrackerScreen(TrackerFactory createTracker, QorClock clock, QWidget* parent)
+    : QWidget(parent), _createTracker(std::move(createTracker)), _clock(std::move(clock))
+{
+    setObjectName(QStringLiteral("WorkTimeTrackerScreen"));
+    column(this, 0);
+}
+
+WorkTimeTrackerScreen::~WorkTimeTrackerScreen()
+{
+    // The views go first: they observe the timer.
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    if (_trackerValuesNotifier)
+        _trackerValuesNotifier->dispose();
+    if (_tracker)
+        _tracker->dispose();
+}
+
+bool WorkTimeTrackerScreen::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show && !_tracker) {
+        _initState();
+        _build();
+    }
+    return QWidget::event(event);
+}
+
+void WorkTimeTrackerScreen::_initState()
+{
+    _tracker = _createTracker();
+    try {
+        _tracker->initialize();
+    } catch (const std::exception& error) {
+        // Without a connector the timer still works; the set-up failure is told once.
+        std::fprintf(stderr, "Connector set-up failed: %s\n", error.what());
+        std::fflush(stderr);
+    }
+    _trackerValuesNotifier = std::make_unique<QorValuesNotifier>(std::vector<QorListenable*>{
+        &_tracker->state, &_tracker->selectedEmployeeId, &_tracker->selectedOperationId, &_tracker->employees,
+        &_tracker->operations});
+}
+
+void WorkTimeTrackerScreen::_build()
+{
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("body.column"));
+    auto* items = column(content, kGap);
+    items->addWidget(_buildTimerCard());
+    items->addWidget(_buildStatisticsRow());
+    items->addWidget(_buildOvertimeWarning());
+    items->addWidget(_buildControlButtons());
+    items->addWidget(_buildStatusIndicator());
+
+    auto* inset = new QWidget;
+    auto* centred = column(inset, 0);
+    centred->setContentsMargins(20, 20, 20, 20);
+    centred->addStretch();
+    centred->addWidget(content);
+    centred->addStretch();
+
+    auto* body = new QScrollArea;
+    body->setObjectName(QStringLiteral("body"));
+    body->setFrameShape(QFrame::NoFrame);
+    body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    body->setWidgetResizable(true);
+    body->viewport()->setAutoFillBackground(false);
+    inset->setAutoFillBackground(false);
+    body->setWidget(inset);
+
+    auto* footer = new QWidget;
+    footer->setObjectName(QStringLiteral("footer"));
+    auto* footerRow = row(footer, 0);
+    footerRow->setContentsMargins(20, 5, 20, 5);
+    footerRow->addStretch();
+    footerRow->addWidget(new QorBuildVersionText);
+
+    auto* appBar = new QorAppBar(QorText::nowrap(kTitle), {_buildDrawerMenuButton()});
+    auto* scaffold = new QorScaffold(body, {appBar}, {footer}, _buildDrawer(),
+                                     Qt::AlignTop | Qt::AlignHCenter, QorScaffold::kDefaultDuration);
+    scaffold->setObjectName(QStringLiteral("screenScaffold"));
+    layout()->addWidget(scaffold);
+}
+
+QWidget* WorkTimeTrackerScreen::_buildTimerCard()
+{
+    const QorTypography typography = QorKitTheme::of(this).typography;
+    const ScreenPalette& blue = ScreenPalette::blue;
+    auto* card = new ScreenCard(blue.color(), blue.shade(600), 20);
+    card->setObjectName(QStringLiteral("timerCard"));
+    auto* items = column(card, 15);
+    items->addWidget(
+        new QorText(QStringLiteral("Current Work Time"),
+                    merged({typography.h1,
+                            {.fontWeight = 400, .color = kWhite, .letterSpacing = 1.2, .height = 0.75}})),
+        0, Qt::AlignHCenter);
+    auto* elapsed = new QorText(
+        QString(),
+        merged({typography.mono, {.fontSize = 56, .color = kWhite, .letterSpacing = 4, .height = 0.95}}));
+    elapsed->setObjectName(QStringLiteral("timerCard.elapsed"));
+    items->addWidget(elapsed, 0, Qt::AlignHCenter);
+    auto* progress = new QorLinearProgressIndicator(0, kWhite);
+    progress->setObjectName(QStringLiteral("timerCard.progress"));
+    items->addWidget(progress);
+
+    const auto refresh = [this, elapsed, progress] {
+        const microseconds time = _tracker->elapsedTime.value();
+        elapsed->setText(_formatDurationAbs(time));
+        const double done = double(duration_cast<milliseconds>(time).count()) /
+                            double(duration_cast<milliseconds>(WorkTimeTracker::kWorkDay).count());
+        progress->setValue(std::clamp(done, 0.0, 1.0));
+        progress->setColor(time <= WorkTimeTracker::kWorkDay ? kWhite : ScreenPalette::orange.shade(200));
+    };
+    refresh();
+    _tracker->elapsedTime.addListener(card, refresh);
+    return card;
+}
+
+QWidget* WorkTimeTrackerScreen::_buildStatisticsRow()
+{
+    const QorTypography typography = QorKitTheme::of(this).typography;
+    auto* statistics = new QWidget;
+    statistics->setObjectName(QStringLiteral("statistics"));
+    auto* cards = row(statistics, kGap);
+
+    auto* remaining = new StatisticCard(typography, QStringLiteral("statistics.remaining"));
+    const auto showRemaining = [this, remaining] {
+        const microseconds time = _tracker->remainingTime.value();
+        if (time >= microseconds::zero())
+            remaining->show(ScreenPalette::green, QorIcons::clock, QStringLiteral("Remaining"),
+                            _formatDurationAbs(time));
+        else
+            remaining->show(ScreenPalette::orange, QorIcons::clockAlert, QStringLiteral("Overtime"),
+                            _formatDurationAbs(-time));
+    };
+    showRemaining();
+    _tracker->remainingTime.addListener(remaining, showRemaining);
+
+    auto* workDay = new StatisticCard(typography, QStringLiteral("statistics.workDay"));
+    workDay->show(ScreenPalette::blue, QorIcons::briefcase, QStringLiteral("Work Day"),
+                  _formatDurationHms(WorkTimeTracker::kWorkDay));
+
+    auto* estimatedStop = new StatisticCard(typography, QStringLiteral("statistics.estimatedStop"));
+    const auto showEstimatedStop = [this, estimatedStop] {
+        estimatedStop->show(ScreenPalette::purple, QorIcons::clock, QStringLiteral("Est. stop"),
+                            _estimatedStop());
+    };
+    showEstimatedStop();
+    // The stop moves with the wall clock, so it has a tick of its own that ends with the card.
+    auto* tick = new QTimer(estimatedStop);
+    tick->setObjectName(QStringLiteral("statistics.estimatedStop.tick"));
+    tick->setInterval(seconds(1));
+    connect(tick, &QTimer::timeout, estimatedStop, showEstimatedStop);
+    tick->start();
+
+    for (QWidget* card : {static_cast<QWidget*>(remaining), static_cast<QWidget*>(workDay),
+                          static_cast<QWidget*>(estimatedStop)})
+        cards->addWidget(card, 1);
+    return statistics;
+}
+
+QString WorkTimeTrackerScreen::_estimatedStop() const
+{
+    const microseconds left =
+        std::max(WorkTimeTracker::kWorkDay - _tracker->elapsedTime.value(), microseconds::zero());
+    const QTime stop = toLocalDateTime(_clock() + left).time();
+    return joinTime(stop.hour(), stop.minute(), stop.second());
+}
+
+QWidget* WorkTimeTrackerScreen::_buildOvertimeWarning()
+{
+    const QorTypography typography = QorKitTheme::of(this).typography;
+    const ScreenPalette& red = ScreenPalette::red;
+    auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
+    card->setObjectName(QStringLiteral("overtimeWarning"));
+    auto* items = row(card, kGap);
+    items->setAlignment(Qt::AlignVCenter);
+
+    auto* iconBox = new ScreenCard(red.shade(100), red.shade(100), 6);
+    column(iconBox, 0)
+        ->addWidget(sizedIcon(QorIcons::alert, red.shade(700), QorIconThemeProperties::x3Large));
+    items->addWidget(iconBox, 0, Qt::AlignVCenter);
+
+    auto* texts = new QWidget;
+    auto* lines = column(texts, 0);
+    lines->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QorTextStyle emphasis{.fontWeight = 700, .color = red.shade(900)};
+    lines->addWidget(new QorText(QStringLiteral("OVERTIME REACHED!"), merged({typography.h3, emphasis})));
+    auto* overtimeLine = new QWidget;
+    auto* overtimeRow = row(overtimeLine, 0);
+    overtimeRow->addWidget(new QorText(QStringLiteral("Overtime: "), merged({typography.base, emphasis})));
+    auto* overtime = new QorText(
+        QString(),
+        merged({typography.mono, {.fontSize = typography.base.fontSize}, emphasis, {.letterSpacing = 2}}));
+    overtime->setObjectName(QStringLiteral("overtimeWarning.value"));
+    overtimeRow->addWidget(overtime);
+    overtimeRow->addStretch();
+    lines->addWidget(overtimeLine);
+    items->addWidget(texts, 1);
+
+    const auto showOvertime = [this, overtime] {
+        overtime->setText(
+            _formatDurationAbs(std::max(-_tracker->remainingTime.value(), microseconds::zero())));
+    };
+    const auto showWarning = [this, card] { card->setHidden(!_tracker->overtimeReached.value()); };
+    showOvertime();
+    showWarning();
+    _tracker->remainingTime.addListener(card, showOvertime);
+    _tracker->overtimeReached.addListener(card, showWarning);
+    return card;
+}
+
+QString WorkTimeTrackerScreen::_statusText() const
+{
+    QStringList parts{statusLook(_tracker->state.value()).text,
+                      textOfSelected(_tracker->employees.value(), _tracker->selectedEmployeeId.value(),
+                                     &Employee::employeeNumber, &Employee::name),
+                      textOfSelected(_tracker->operations.value(), _tracker->selectedOperationId.value(),
+                                     &Operation::operationNumber, &Operation::operation)};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(", "));
+}
+
+QWidget* WorkTimeTrackerScreen::_buildStatusIndicator()
+{
+    const QorTypography typography = QorKitTheme::of(this).typography;
+    auto* card = new ScreenCard(QColor(), QColor(), kCardInset);
+    card->setObjectName(QStringLiteral("statusIndicator"));
+    auto* items = row(card, kGap);
+    const auto refresh = [this, card, items, typography] {
+        const StatusLook look = statusLook(_tracker->state.value());
+        const QColor color = look.palette.shade(600);
+        QColor fill = color;
+        fill.setAlphaF(0.015f);
+        QColor edge = color;
+        edge.setAlphaF(0.25f);
+        card->setColors(fill, edge);
+        clearLayout(items);
+        items->addStretch();
+        items->addWidget(new QorIcon(look.icon, color), 0, Qt::AlignVCenter);
+        const QString text = _statusText();
+        auto* label = new QorText(text, merged({typography.base, typography.semiBold, {.color = color}}));
+        label->setObjectName(QStringLiteral("statusIndicator.text"));
+        items->addWidget(label, 0, Qt::AlignVCenter);
+        items->addStretch();
+        // Screen readers hear the status when it changes, never the ticking clock.
+        if (card->accessibleName() != text) {
+            card->setAccessibleName(text);
+            QAccessibleEvent changed(card, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    };
+    refresh();
+    _trackerValuesNotifier->addListener(card, refresh);
+    return card;
+}
+
+QWidget* WorkTimeTrackerScreen::_buildControlButtons()
+{
+    struct Control
+    {
+        const ScreenPalette& palette;
+        QorIcons icon;
+        QString label;
+        QString name;
+        std::function<bool(WorkState)> enabledIn;
+        std::function<void()> action;
+    };
+    const std::array<Control, 4> controls{{
+        {ScreenPalette::green, QorIcons::play, QStringLiteral("Start"), QStringLiteral("button.start"),
+         [](WorkState state) { return state == WorkState::idle; }, [this] { startUnawaited(ON_Start()); }},
+        {ScreenPalette::orange, QorIcons::pause, QStringLiteral("Pause"), QStringLiteral("button.pause"),
+         [](WorkState state) { return state == WorkState::running; }, [this] { startUnawaited(ON_Pause()); }},
+        {ScreenPalette::blue, QorIcons::playCircle, QStringLiteral("Resume"), QStringLiteral("button.resume"),
+         [](WorkState state) { return state == WorkState::paused; }, [this] { startUnawaited(ON_Resume()); }},
+        {ScreenPalette::red, QorIcons::refresh, QStringLiteral("Reset"), QStringLiteral("button.reset"),
+         [](WorkState state) { return state != WorkState::idle; },
+         [this] { startUnawaited(_showResetDialog()); }},
+    }};
+
+    auto* block = new QWidget;
+    block->setObjectName(QStringLiteral("controlButtons"));
+    auto* rows = column(block, kGap);
+    QHBoxLayout* buttons = nullptr;
+    const WorkState state = _tracker->state.value();
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        const Control& control = controls[index];
+        if (index % 2 == 0) {
+            buttons = new QHBoxLayout;
+            buttons->setSpacing(kGap);
+            rows->addLayout(buttons);
+        }
+        QorButton* button = _buildActionButton(control.palette, control.enabledIn(state), control.icon,
+                                               control.label, control.action);
+        button->setObjectName(control.name);
+        buttons->addWidget(button, 1);
+        _tracker->state.addListener(button, [this, button, enabledIn = control.enabledIn] {
+            button->setDisabled(!enabledIn(_tracker->state.value()));
+        });
+    }
+    return block;
+}
+
+QorButton* WorkTimeTrackerScreen::_buildActionButton(const ScreenPalette& palette, bool enabled,
+                                                     QorIcons icon, const QString& label,
+                                                     std::function<void()> action)
+{
+    auto* button = QorButton::filled(label, palette.color(), std::move(action), !enabled, icon);
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return accessible(button, label, this);
+}
+
+QCoro::Task<> WorkTimeTrackerScreen::ON_Start()
+{
+    co_await _tracker->start();
+}
+
+QCoro::Task<> WorkTimeTrackerScreen::ON_Pause()
+{
+    co_await _tracker->pause();
+}
+
+QCoro::Task<> WorkTimeTrackerScreen::ON_Resume()
+{
+    co_await _tracker->resume();
+}
+
+QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
+{
+    const QorCustomerScheme& scheme = customerScheme(this);
+    auto* title = new QWidget;
+    auto* titleRow = row(title, kGap);
+    titleRow->addWidget(
+        sizedIcon(QorIcons::warning, ScreenPalette::orange.shade(700), QorIconThemeProperties::x2Large), 0,
+        Qt::AlignVCenter);
+    titleRow->addWidget(new QorText(QStringLiteral("Confirm Reset")), 0, Qt::AlignVCenter);
+    auto* content =
+        new QorText(QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will stop the "
+                                   "current session and save it to the log file."),
+                    QorTextStyle{.fontSize = 14});
+
+    // The buttons are made before the dialog they close.
+    auto dialogHolder = std::make_shared<QPointer<QorAlertDialog>>();
+    auto* no = accessible(QorButton::filled(QStringLiteral("No"), scheme.dangerColor(),
+                                            [dialogHolder] {
+                                                if (*dialogHolder)
+                                                    (*dialogHolder)->reject();
+                                            }),
+                          QStringLiteral("No"), this);
+    no->setObjectName(QStringLiteral("resetDialog.no"));
+    auto* yes = accessible(QorButton::filled(QStringLiteral("Yes"), scheme.confirmColor(),
+                                             [this, dialogHolder] {
+                                                 if (*dialogHolder)
+                                                     (*dialogHolder)->accept();
+                                                 startUnawaited(_tracker->reset());
+                                             }),
+                           QStringLiteral("Yes"), this);
+    yes->setObjectName(QStringLiteral("resetDialog.yes"));
+
+    auto* dialog = new QorAlertDialog(title, content, {no, yes}, kDialogBarrier, this);
+    dialog->setObjectName(QStringLiteral("resetDialog"));
+    dialog->setAccessibleName(QStringLiteral("Confirm Reset"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    *dialogHolder = dialog;
+    dialog->open();
+    no->kitButton()->setFocus(Qt::OtherFocusReason);
+    co_await qCoro(dialog, &QDialog::finished);
+}
+
+QWidget* WorkTimeTrackerScreen::_buildDrawer()
+{
+    auto* drawer = new QWidget;
+    drawer->setObjectName(QStringLiteral("selectionDrawer"));
+    auto* items = column(drawer, kGap);
+    items->setContentsMargins(kGap, kGap, kGap, kGap);
+    items->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    items->addWidget(recordSelect<Employee>(QStringLiteral("select.employee"), _tracker->employees,
+                                            _tracker->selectedEmployeeId, &Employee::employeeNumber,
+                                            &Employee::name,
+                                            [this](std::optional<Employee> employee) {
+                                                startUnawaited(ON_EmployeeSelected(employee));
+                                            }),
+                     0, Qt::AlignHCenter);
+    items->addWidget(recordSelect<Operation>(QStringLiteral("select.operation"), _tracker->operations,
+                                             _tracker->selectedOperationId, &Operation::operationNumber,
+                                             &Operation::operation,
+                                             [this](std::optional<Operation> operation) {
+                                                 ON_OperationSelected(std::move(operation));
+                                             }),
+                     0, Qt::AlignHCenter);
+    return drawer;
+}
+
+QCoro::Task<> WorkTimeTrackerScreen::ON_EmployeeSelected(std::optional<Employee> employee)
+{
+    QPointer<WorkTimeTrackerScreen> self(this);
+    _tracker->selectedEmployeeId.setValue(employee ? employee->employeeNumber.value_or(0) : 0);
+    co_await _tracker->saveConfiguration();
+    if (!self)
+        co_return;
+    co_await _tracker->loadOperations();
+}
+
+void WorkTimeTrackerScreen::ON_OperationSelected(std::optional<Operation> operation)
+{
+    _tracker->selectedOperationId.setValue(operation ? operation->operationNumber.value_or(0) : 0);
+    startUnawaited(_tracker->saveConfiguration());
+}
+
+QWidget* WorkTimeTrackerScreen::_buildDrawerMenuButton()
+{
+    // The button opens the scaffold it sits in, which is found from the button itself.
+    auto position = std::make_shared<QPointer<QWidget>>();
+    auto* button = accessible(QorButton::icon(QorIcons::menu,
+                                              [position] {
+                                                  if (*position)
+                                                      QorScaffold::of(*position)->openDrawer();
+                                              }),
+                              QStringLiteral("Menu"), this);
+    *position = button;
+    button->setObjectName(QStringLiteral("drawerMenuButton.button"));
+    auto* area = new QorDisabled(_tracker->state.value() != WorkState::idle, button);
+    area->setObjectName(QStringLiteral("drawerMenuButton"));
+    _tracker->state.addListener(
+        area, [this, area] { area->setDisabled(_tracker->state.value() != WorkState::idle); });
+    return area;
+}
+
+QString WorkTimeTrackerScreen::_formatDurationAbs(microseconds duration)
+{
+    return clockText(duration < microseconds::zero() ? -duration : duration);
+}
+
+QString WorkTimeTrackerScreen::_formatDurationHms(microseconds duration)
+{
+    return clockText(duration);
+}
+
+} // namespace qor
