@@ -1,6 +1,7 @@
 #include "qor/app/WorkTimeTrackerApp.h"
 
 #include "qor/app/QorAppBinding.h"
+#include "qor/app/WorkTimeTrackerScreen.h"
 #include "qor/core/QorBuildVersion.h"
 #include "qor/core/QorUnawaited.h"
 #include "qor/state/QorConsumer.h"
@@ -34,14 +35,6 @@ template <class T> auto handOver(std::unique_ptr<T> object)
     };
 }
 
-QWidget* workTimeTrackerScreen()
-{
-    // The main screen takes this place.
-    auto* screen = new QWidget;
-    screen->setObjectName(QStringLiteral("WorkTimeTrackerScreen"));
-    return screen;
-}
-
 } // namespace
 
 WorkTimeTrackerApp::WorkTimeTrackerApp(QWidget* parent) : QWidget(parent)
@@ -53,7 +46,7 @@ WorkTimeTrackerApp::WorkTimeTrackerApp(QWidget* parent) : QWidget(parent)
         [frame](QWidget*, IApplication&, QorCustomerThemeModel&, QWidget*) -> QWidget* {
             if (!*frame) {
                 auto* home = new QorMinSizeContainer(
-                    workTimeTrackerScreen(), QorAppBinding::kMinimumSize.width(),
+                    new WorkTimeTrackerScreen, QorAppBinding::kMinimumSize.width(),
                     QorAppBinding::kMinimumSize.height(), QStringLiteral("minSizeContainer"));
                 *frame = new QorApp(QorAppBinding::kTitle, home, {QorUiText::delegate()},
                                     QorCustomerTheme::neutral);
