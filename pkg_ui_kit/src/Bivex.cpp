@@ -157,6 +157,24 @@ Bivex::~Bivex()
     }
 }
 
+void Bivex::setDesigns(BivexDesign verticalDesign, BivexDesign horizontalDesign)
+{
+    _verticalDesign = verticalDesign;
+    _horizontalDesign = horizontalDesign;
+    layoutContent();
+}
+
+void Bivex::setLook(BivexTrack verticalTrack, BivexTrack horizontalTrack, QColor hoverThumbColor,
+                    QColor thumbColor, QColor dimThumbColor)
+{
+    _verticalTrack = verticalTrack;
+    _horizontalTrack = horizontalTrack;
+    _hoverThumbColor = hoverThumbColor;
+    _thumbColorShown = thumbColor;
+    _dimThumbColor = dimThumbColor;
+    rebuild();
+}
+
 QorScrollController* Bivex::controller(Axis axis) const
 {
     return axis == Axis::vertical ? _verticalScrollController.data() : _horizontalScrollController.data();

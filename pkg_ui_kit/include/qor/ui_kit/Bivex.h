@@ -30,6 +30,12 @@ public:
 
     QWidget* child() const { return _child; }
     QWidget* viewport() const { return _viewport; }
+    const BivexDesign& verticalDesign() const { return _verticalDesign; }
+    const BivexDesign& horizontalDesign() const { return _horizontalDesign; }
+
+    void setDesigns(BivexDesign verticalDesign, BivexDesign horizontalDesign);
+    void setLook(BivexTrack verticalTrack, BivexTrack horizontalTrack, QColor hoverThumbColor,
+                 QColor thumbColor, QColor dimThumbColor);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

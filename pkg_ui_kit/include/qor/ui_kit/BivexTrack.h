@@ -5,6 +5,8 @@
 
 namespace qor {
 
+struct QorKitTheme;
+
 // The look of one axis's thumb and track in a Bivex.
 struct BivexTrack
 {
@@ -13,6 +15,10 @@ struct BivexTrack
     double hoverThumbThickness = 7.0;
     double thumbThickness = 7.0;
     double radius = 0.0; // on all four corners of the thumb
+
+    // The kit's scroll containers: a thumb 7 thick (scaled) shown on hover, with the small corner
+    // radius, over a hidden track.
+    static BivexTrack themed(const QorKitTheme& theme);
 };
 
 } // namespace qor
