@@ -1,0 +1,187 @@
+#include "StandinMultipress.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QMetaEnum>
+#include <QUrl>
+#include <QUrlQuery>
+#include <map>
+#include <stdexcept>
+
+// The fixture is a resource of a static library: it has to be registered by hand.
+static void initFixtureResource()
+{
+    Q_INIT_RESOURCE(standin_multipress);
+}
+
+namespace qor {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json parseJson(const QByteArray& text)
+{
+    return Json::parse(text.begin(), text.end(), nullptr, false);
+}
+
+QByteArray jsonBody(const Json& value)
+{
+    return QByteArray::fromStdString(value.dump());
+}
+
+// The fields of a form body; values percent-decoded.
+std::map<QString, QString> formOf(const QByteArray& body)
+{
+    std::map<QString, QString> fields;
+    for (const auto& pair : body.split('&')) {
+        const auto at = pair.indexOf('=');
+        if (at > 0)
+            fields[QString::fromUtf8(pair.left(at))] = QUrl::fromPercentEncoding(pair.mid(at + 1));
+    }
+    return fields;
+}
+
+QString methodOf(const QHttpServerRequest& request)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(
+                                   static_cast<int>(request.method())))
+        .toUpper();
+}
+
+// The day part (yyyy-MM-dd) of an ISO date-time text.
+std::string dayOf(const Json& value)
+{
+    return value.is_string() ? value.get<std::string>().substr(0, 10) : std::string();
+}
+
+} // namespace
+
+StandinMultipress::StandinMultipress(const QByteArray& fixture, QString token, Printer print)
+    : _fixture(parseJson(fixture)), _token(std::move(token)), _print(std::move(print))
+{
+    if (!_fixture.is_object() || !_fixture.contains("employees") || !_fixture["employees"].is_array() ||
+        !_fixture.contains("operations") || !_fixture["operations"].is_object())
+        throw std::runtime_error("The fixture must be a JSON object with \"employees\" and \"operations\"");
+}
+
+QByteArray StandinMultipress::defaultFixture()
+{
+    initFixtureResource();
+    QFile file(":/standin-multipress/fixture.json");
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+bool StandinMultipress::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    const QString method = methodOf(request);
+    const QString path = request.url().path();
+    const Reply reply = request.value("authorization") == ("Bearer " + _token).toUtf8()
+                            ? _answer(method, path, request)
+                            : Reply{401, "text/plain", "Unauthorized"};
+    _print(QStringLiteral("%1 %2 -> %3")
+               .arg(method,
+                    QString::fromUtf8(request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority)))
+               .arg(reply.status));
+    auto responder = makeResponder(request, socket);
+    responder.write(reply.body, {{"content-type", reply.contentType}},
+                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    return true;
+}
+
+StandinMultipress::Reply StandinMultipress::_answer(const QString& method, const QString& path,
+                                                    const QHttpServerRequest& request)
+{
+    if (method == "GET" && path == "/connector/employees/getEmployeesList")
+        return {
+            200, "application/json",
+            jsonBody(Json{{"errortext", nullptr},
+                          {"errornumber", 0},
+                          {"employees", _fixture["employees"]},
+                          {"timestamp", QDateTime::currentDateTime().toString(Qt::ISODate).toStdString()}})};
+    if (method == "GET" && path == "/connector/employees/getEmployeeInfo")
+        return _employeeInfo(request);
+    if (path == "/connector/employees/handleWorkSheets") {
+        if (method == "GET")
+            return _worksheets(request);
+        if (method == "PUT")
+            return _open(request.body());
+        if (method == "POST")
+            return _close(request.body());
+    }
+    return {404, "text/plain", "Not Found"};
+}
+
+StandinMultipress::Reply StandinMultipress::_employeeInfo(const QHttpServerRequest& request) const
+{
+    bool ok = false;
+    const qint64 number = request.query().queryItemValue("employee_number").toLongLong(&ok);
+    if (!ok)
+        return {400, "text/plain", "employee_number is required"};
+    for (const auto& employee : _fixture["employees"]) {
+        if (employee.value("employee_number", Json()) != number)
+            continue;
+        Json info{{"errortext", nullptr}, {"errornumber", 0}};
+        for (const auto& item : employee.items())
+            info[item.key()] = item.value();
+        const std::string key = std::to_string(number);
+        info["operations"] =
+            _fixture["operations"].contains(key) ? _fixture["operations"][key] : Json::array();
+        return {200, "application/json", jsonBody(info)};
+    }
+    return {404, "text/plain", "No such employee"};
+}
+
+StandinMultipress::Reply StandinMultipress::_worksheets(const QHttpServerRequest& request) const
+{
+    const QUrlQuery query = request.query();
+    bool ok = false;
+    const qint64 number = query.queryItemValue("employee_number").toLongLong(&ok);
+    const std::string day = query.queryItemValue("date", QUrl::FullyDecoded).left(10).toStdString();
+    if (!ok || day.size() != 10)
+        return {400, "text/plain", "date and employee_number are required"};
+    Json list = Json::array();
+    for (const auto& sheet : _sheets) {
+        if (sheet.value("employee_number", Json()) == number && dayOf(sheet.value("date", Json())) == day)
+            list.push_back(sheet);
+    }
+    return {200, "application/json", jsonBody(list)};
+}
+
+StandinMultipress::Reply StandinMultipress::_open(const QByteArray& body)
+{
+    const auto form = formOf(body);
+    const auto data = form.count("data") ? parseJson(form.at("data").toUtf8()) : Json();
+    if (!data.is_object())
+        return {400, "text/plain", "data must be a JSON object"};
+    const QString id = QStringLiteral("WS-%1").arg(_nextId++);
+    Json sheet{{"errortext", nullptr}, {"errornumber", 0}};
+    for (const auto& item : data.items())
+        sheet[item.key()] = item.value();
+    sheet["id"] = id.toStdString();
+    _sheets.push_back(sheet);
+    return {200, "text/plain", "opened " + id.toUtf8()};
+}
+
+StandinMultipress::Reply StandinMultipress::_close(const QByteArray& body)
+{
+    const auto form = formOf(body);
+    const auto data = form.count("data") ? parseJson(form.at("data").toUtf8()) : Json();
+    const std::string id = form.count("id") ? form.at("id").toStdString() : std::string();
+    if (!data.is_object())
+        return {400, "text/plain", "data must be a JSON object"};
+    for (auto& sheet : _sheets) {
+        if (sheet.value("id", Json()) != id)
+            continue;
+        for (const auto& item : data.items()) {
+            if (item.key() != "id")
+                sheet[item.key()] = item.value();
+        }
+        return {200, "text/plain", "closed " + QByteArray::fromStdString(id)};
+    }
+    return {404, "text/plain", "No such worksheet"};
+}
+
+} // namespace qor

@@ -1,0 +1,66 @@
+#include "StandinMultipress.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHostAddress>
+#include <QRegularExpression>
+#include <cstdio>
+
+// Prints one line and flushes, so a supervising script sees each request at once.
+static void printLine(const QString& line)
+{
+    std::fputs(line.toUtf8().append('\n').constData(), stdout);
+    std::fflush(stdout);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Loopback stand-in for the MultiPress connector.");
+    parser.addHelpOption();
+    parser.addOption({"port", "Port on 127.0.0.1 (default 8081; 0 picks a free one).", "port", "8081"});
+    parser.addOption({"token", "Bearer token to accept (default: MULTIPRESS_LIVE_TOKEN).", "token"});
+    parser.addOption(
+        {"fixture", "JSON fixture of employees and operations (default: the built-in one).", "file"});
+    parser.process(app);
+
+    const QString token =
+        parser.isSet("token") ? parser.value("token") : qEnvironmentVariable("MULTIPRESS_LIVE_TOKEN");
+    if (!QRegularExpression("^[0-9a-f]{64}$").match(token).hasMatch()) {
+        std::fputs(
+            "A token of 64 lower-case hexadecimal digits is needed (--token or MULTIPRESS_LIVE_TOKEN)\n",
+            stderr);
+        return 2;
+    }
+    QByteArray fixture = qor::StandinMultipress::defaultFixture();
+    if (parser.isSet("fixture")) {
+        QFile file(parser.value("fixture"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "Cannot read the fixture %s\n", qPrintable(parser.value("fixture")));
+            return 2;
+        }
+        fixture = file.readAll();
+    }
+    bool ok = false;
+    const int port = parser.value("port").toInt(&ok);
+    if (!ok || port < 0 || port > 65535) {
+        std::fputs("The port must be a number from 0 to 65535\n", stderr);
+        return 2;
+    }
+
+    try {
+        qor::StandinMultipress server(fixture, token, printLine);
+        const quint16 bound = server.listen(QHostAddress::LocalHost, static_cast<quint16>(port));
+        if (bound == 0) {
+            std::fprintf(stderr, "Cannot listen on 127.0.0.1:%d\n", port);
+            return 1;
+        }
+        printLine(QStringLiteral("qor-standin-multipress listening on http://127.0.0.1:%1").arg(bound));
+        return app.exec();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
+}
