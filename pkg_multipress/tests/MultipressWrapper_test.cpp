@@ -379,3 +379,26 @@ TEST_F(MultipressWrapperTest, aForcedCloseEndsTheSessionsRequests)
     EXPECT_THROW(waitForResult(wrapper->_startOperation()), QorHttpException);
     EXPECT_TRUE(connector.seen.empty());
 }
+
+TEST_F(MultipressWrapperTest, thousandsOfEmployeesAreFilteredAndSortedStably)
+{
+    Json list = Json::array();
+    for (int i = 0; i < 4000; ++i)
+        list.push_back({{"employee_number", i},
+                        {"name", QStringLiteral("E%1").arg(3999 - i % 2000, 4, 10, QChar('0')).toStdString()},
+                        {"department", i % 2 ? "Prepress" : "Press"}});
+    connector.answer(kList,
+                     {200, "application/json", QByteArray::fromStdString(Json{{"employees", list}}.dump())});
+
+    waitForResult(wrapper->_loadEmployeeList());
+
+    ASSERT_TRUE(wrapper->employees.value());
+    const auto& employees = *wrapper->employees.value();
+    ASSERT_EQ(employees.size(), 2000u);
+    for (size_t i = 1; i < employees.size(); ++i) {
+        ASSERT_LE(*employees[i - 1].name, *employees[i].name);
+        if (*employees[i - 1].name == *employees[i].name) {
+            ASSERT_LT(*employees[i - 1].employeeNumber, *employees[i].employeeNumber); // reply order kept
+        }
+    }
+}
