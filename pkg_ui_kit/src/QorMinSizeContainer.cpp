@@ -52,8 +52,10 @@ QorMinSizeContainer::~QorMinSizeContainer()
 void QorMinSizeContainer::onWindowResize()
 {
     // Only the last size of a resize gesture is read.
-    QorDebouncer::debounce(updateKey(this), kWindowSizeDebounce,
-                           [this] { startUnawaited(_updateWindowSize()); });
+    QorDebouncer::debounce(updateKey(this), kWindowSizeDebounce, [self = QPointer(this)] {
+        if (self)
+            startUnawaited(self->_updateWindowSize());
+    });
 }
 
 QCoro::Task<> QorMinSizeContainer::_updateWindowSize()
