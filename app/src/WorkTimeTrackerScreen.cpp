@@ -162,7 +162,7 @@ public:
         layout->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
 
-    void show(const ScreenPalette& palette, QorIcons icon, const QString& label, const QString& value)
+    void present(const ScreenPalette& palette, QorIcons icon, const QString& label, const QString& value)
     {
         if (_palette == &palette && _icon == icon) {
             _label->setText(label);
@@ -344,6 +344,8 @@ void WorkTimeTrackerScreen::_build()
                                      Qt::AlignTop | Qt::AlignHCenter, QorScaffold::kDefaultDuration);
     scaffold->setObjectName(QStringLiteral("screenScaffold"));
     layout()->addWidget(scaffold);
+    // Built while the screen is being shown, so it is shown by hand.
+    scaffold->show();
 }
 
 QWidget* WorkTimeTrackerScreen::_buildTimerCard()
@@ -391,23 +393,23 @@ QWidget* WorkTimeTrackerScreen::_buildStatisticsRow()
     const auto showRemaining = [this, remaining] {
         const microseconds time = _tracker->remainingTime.value();
         if (time >= microseconds::zero())
-            remaining->show(ScreenPalette::green, QorIcons::clock, QStringLiteral("Remaining"),
-                            _formatDurationAbs(time));
+            remaining->present(ScreenPalette::green, QorIcons::clock, QStringLiteral("Remaining"),
+                               _formatDurationAbs(time));
         else
-            remaining->show(ScreenPalette::orange, QorIcons::clockAlert, QStringLiteral("Overtime"),
-                            _formatDurationAbs(-time));
+            remaining->present(ScreenPalette::orange, QorIcons::clockAlert, QStringLiteral("Overtime"),
+                               _formatDurationAbs(-time));
     };
     showRemaining();
     _tracker->remainingTime.addListener(remaining, showRemaining);
 
     auto* workDay = new StatisticCard(typography, QStringLiteral("statistics.workDay"));
-    workDay->show(ScreenPalette::blue, QorIcons::briefcase, QStringLiteral("Work Day"),
-                  _formatDurationHms(WorkTimeTracker::kWorkDay));
+    workDay->present(ScreenPalette::blue, QorIcons::briefcase, QStringLiteral("Work Day"),
+                     _formatDurationHms(WorkTimeTracker::kWorkDay));
 
     auto* estimatedStop = new StatisticCard(typography, QStringLiteral("statistics.estimatedStop"));
     const auto showEstimatedStop = [this, estimatedStop] {
-        estimatedStop->show(ScreenPalette::purple, QorIcons::clock, QStringLiteral("Est. stop"),
-                            _estimatedStop());
+        estimatedStop->present(ScreenPalette::purple, QorIcons::clock, QStringLiteral("Est. stop"),
+                               _estimatedStop());
     };
     showEstimatedStop();
     // The stop moves with the wall clock, so it has a tick of its own that ends with the card.
@@ -501,7 +503,7 @@ QWidget* WorkTimeTrackerScreen::_buildStatusIndicator()
         card->setColors(fill, edge);
         clearLayout(items);
         items->addStretch();
-        items->addWidget(new QorIcon(look.icon, color), 0, Qt::AlignVCenter);
+        items->addWidget(sizedIcon(look.icon, color, QorIconThemeProperties::large), 0, Qt::AlignVCenter);
         const QString text = _statusText();
         auto* label = new QorText(text, merged({typography.base, typography.semiBold, {.color = color}}));
         label->setObjectName(QStringLiteral("statusIndicator.text"));
