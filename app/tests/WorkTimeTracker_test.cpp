@@ -1,0 +1,555 @@
+#include "qor/app/WorkTimeTracker.h"
+#include "qor/core/QorLogger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHttpServer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+#include <qcoro/qcorotask.h>
+
+using namespace qor;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A connector on the loopback that keeps worksheets in memory and records each request.
+class FakeConnector
+{
+public:
+    FakeConnector()
+    {
+        _server.route("/connector/employees/getEmployeesList", [this](const QHttpServerRequest&) {
+            requests << QStringLiteral("GET list");
+            return QHttpServerResponse(QJsonObject{{"employees", QJsonArray{}}});
+        });
+        _server.route("/connector/employees/getEmployeeInfo", [this](const QHttpServerRequest&) {
+            requests << QStringLiteral("GET info");
+            const QJsonObject operation{{"operation_number", 5}, {"operation", "Imposition"}};
+            return QHttpServerResponse(QJsonObject{{"operations", QJsonArray{operation}}});
+        });
+        _server.route("/connector/employees/handleWorkSheets",
+                      [this](const QHttpServerRequest& request) { return _worksheets(request); });
+        port = _server.listen(QHostAddress::LocalHost, 0);
+    }
+
+    MultipressServer server() const
+    {
+        MultipressServer server;
+        server.host = QStringLiteral("127.0.0.1");
+        server.port = port;
+        server.userName = QStringLiteral("user");
+        server.password = QStringLiteral("secret");
+        server.token = QString(64, QLatin1Char('a'));
+        return server;
+    }
+
+    // The requests since the last call, as "GET worksheets, PUT".
+    std::string takeRequests() { return std::exchange(requests, {}).join(", ").toStdString(); }
+
+    quint16 port = 0;
+    QStringList requests;
+    QJsonArray worksheets;
+    bool failing = false;
+
+private:
+    QHttpServerResponse _worksheets(const QHttpServerRequest& request)
+    {
+        const bool isGet = request.method() == QHttpServerRequest::Method::Get;
+        requests << (isGet                                                 ? QStringLiteral("GET worksheets")
+                     : request.method() == QHttpServerRequest::Method::Put ? QStringLiteral("PUT")
+                                                                           : QStringLiteral("POST"));
+        if (failing)
+            return QHttpServerResponse(QHttpServerResponder::StatusCode::InternalServerError);
+        if (isGet)
+            return QHttpServerResponse(worksheets);
+        const QUrlQuery form(QString::fromUtf8(request.body()));
+        QJsonObject sheet =
+            QJsonDocument::fromJson(form.queryItemValue("data", QUrl::FullyDecoded).toUtf8()).object();
+        if (request.method() == QHttpServerRequest::Method::Put) {
+            sheet["id"] = QString::number(worksheets.size() + 1);
+            worksheets.append(sheet);
+        } else {
+            worksheets[form.queryItemValue("id").toInt() - 1] = sheet;
+        }
+        return QHttpServerResponse(QStringLiteral("OK"));
+    }
+
+    QHttpServer _server;
+};
+
+QorInstant at(QDate date, QTime time)
+{
+    return fromLocalDateTime(QDateTime(date, time));
+}
+
+// Runs the task to its end; true when it failed.
+bool fails(QCoro::Task<> task)
+{
+    bool failed = false;
+    QCoro::waitFor([&]() -> QCoro::Task<> {
+        try {
+            co_await std::move(task);
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    }());
+    return failed;
+}
+
+const QDate kDay(2026, 2, 17);
+
+class WorkTimeTrackerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        ASSERT_NE(connector.port, 0);
+    }
+
+    void TearDown() override
+    {
+        if (_tracker)
+            _tracker->dispose();
+    }
+
+    // The tracker, initialised, with employee 12 and operation 5 chosen and their operations
+    // loaded; the requests of that set-up are dropped.
+    WorkTimeTracker& tracker(qint64 operationId = 5)
+    {
+        if (_tracker)
+            _tracker->dispose();
+        _tracker = std::make_unique<WorkTimeTracker>(
+            [this] { return now; }, [this] { return connector.server(); }, [this] { return homePath; });
+        _tracker->initialize();
+        _tracker->selectedEmployeeId.setValue(12);
+        _tracker->selectedOperationId.setValue(operationId);
+        QCoro::waitFor(_tracker->loadOperations());
+        connector.takeRequests();
+        return *_tracker;
+    }
+
+    // One tick of the timer at the given time.
+    void tickAt(QorInstant instant)
+    {
+        now = instant;
+        ASSERT_NE(_tracker->timer(), nullptr);
+        QMetaObject::invokeMethod(_tracker->timer(), "timeout");
+        QCoreApplication::sendPostedEvents();
+    }
+
+    QString worklogs() const { return homePath + "/worklogs"; }
+    QString stateFile() const { return worklogs() + "/state.txt"; }
+
+    QString read(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<none>");
+    }
+
+    void writeState(const QByteArray& content)
+    {
+        QDir().mkpath(worklogs());
+        QFile file(stateFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir home;
+    QString homePath = home.path();
+    QorInstant now = at(kDay, QTime(8, 0, 5));
+    FakeConnector connector;
+
+private:
+    std::unique_ptr<WorkTimeTracker> _tracker;
+};
+
+TEST_F(WorkTimeTrackerTest, RunsPausesAndResumesAgainstTheClock)
+{
+    WorkTimeTracker& t = tracker();
+    const QorInstant start = now;
+    QCoro::waitFor(t.start());
+    EXPECT_EQ(t.state.value(), WorkState::running);
+    EXPECT_EQ(t.sessionDate(), "2026-02-17");
+    EXPECT_EQ(t.sessionStartTime(), "2026-02-17 08:00:05");
+    ASSERT_NE(t.timer(), nullptr);
+    EXPECT_EQ(t.timer()->interval(), 1000);
+    EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT");
+
+    // Elapsed time comes from the clock, not from counting ticks: a late tick catches up.
+    tickAt(start + 1s);
+    tickAt(start + 3s + 250ms);
+    EXPECT_EQ(t.elapsedTime.value(), 3250ms);
+    EXPECT_EQ(t.remainingTime.value(), 27720s - 3250ms);
+
+    now = start + 10s;
+    QCoro::waitFor(t.pause());
+    EXPECT_EQ(t.state.value(), WorkState::paused);
+    EXPECT_EQ(t.elapsedTime.value(), 10s);
+    EXPECT_EQ(t.accumulatedTime(), 10s);
+    EXPECT_EQ(t.timer(), nullptr);
+    EXPECT_FALSE(t.startTime().has_value());
+    EXPECT_EQ(t.pauseTime(), now);
+    EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST");
+    EXPECT_EQ(read(stateFile()), "state:2\nelapsedTimeSeconds:10\naccumulatedTime:10\n"
+                                 "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\n");
+
+    now = start + 15s;
+    QCoro::waitFor(t.resume());
+    EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT");
+    tickAt(start + 16s);
+    tickAt(start + 17s);
+    EXPECT_EQ(t.elapsedTime.value(), 12s);
+    EXPECT_EQ(read(stateFile()), QStringLiteral("state:1\nelapsedTimeSeconds:10\naccumulatedTime:10\n"
+                                                "startTime:%1\nsessionStartTime:2026-02-17 08:00:05\n"
+                                                "sessionDate:2026-02-17\n")
+                                     .arg(QDateTime(kDay, QTime(8, 0, 20)).toMSecsSinceEpoch()));
+
+    now = start + 20s;
+    QCoro::waitFor(t.reset());
+    EXPECT_EQ(t.state.value(), WorkState::idle);
+    EXPECT_EQ(t.elapsedTime.value(), 0s);
+    EXPECT_EQ(t.remainingTime.value(), 27720s);
+    EXPECT_EQ(t.timer(), nullptr);
+    EXPECT_FALSE(t.sessionDate().has_value());
+    EXPECT_FALSE(QFile::exists(stateFile()));
+    EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST");
+    EXPECT_EQ(read(worklogs() + "/worklog_2026-02-17.txt"),
+              "START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 08:00:15\nRESUME: 2026-02-17 08:00:20\n"
+              "STOP: 2026-02-17 08:00:25\n");
+}
+
+TEST_F(WorkTimeTrackerTest, SavesOnTicksOfWholeTenSeconds)
+{
+    WorkTimeTracker& t = tracker();
+    QCoro::waitFor(t.start());
+    const struct
+    {
+        QTime time;
+        bool saves;
+    } ticks[] = {{QTime(8, 0, 6), false},      {QTime(8, 0, 9, 999), false}, {QTime(8, 0, 10), true},
+                 {QTime(8, 0, 10, 900), true}, {QTime(8, 0, 25), false},     {QTime(8, 0, 50), true},
+                 {QTime(8, 1, 0), true},       {QTime(8, 1, 1), false}};
+    for (const auto& tick : ticks) {
+        SCOPED_TRACE(tick.time.toString().toStdString());
+        QFile::remove(stateFile());
+        tickAt(at(kDay, tick.time));
+        EXPECT_EQ(QFile::exists(stateFile()), tick.saves);
+    }
+}
+
+TEST_F(WorkTimeTrackerTest, OvertimeStartsOnTheTickPastTheWorkDayAndLastsUntilReset)
+{
+    WorkTimeTracker& t = tracker();
+    const QorInstant start = now;
+    QCoro::waitFor(t.start());
+    tickAt(start + 27720s);
+    EXPECT_EQ(t.remainingTime.value(), 0s);
+    EXPECT_FALSE(t.overtimeReached.value());
+    tickAt(start + 27720s + 1us);
+    EXPECT_EQ(t.remainingTime.value(), -1us);
+    EXPECT_TRUE(t.overtimeReached.value());
+
+    now = start + 27800s;
+    QCoro::waitFor(t.pause());
+    EXPECT_TRUE(t.overtimeReached.value());
+    EXPECT_EQ(t.remainingTime.value(), -1us) << "a pause keeps the values of the last tick";
+    QCoro::waitFor(t.resume());
+    EXPECT_TRUE(t.overtimeReached.value());
+
+    // Starting over while running opens a new work period from zero.
+    QCoro::waitFor(t.start());
+    EXPECT_FALSE(t.overtimeReached.value());
+    EXPECT_EQ(t.elapsedTime.value(), 0s);
+    EXPECT_EQ(t.remainingTime.value(), 27720s);
+}
+
+TEST_F(WorkTimeTrackerTest, TransitionsOutOfTurnDoNothingButResetAndStart)
+{
+    WorkTimeTracker& t = tracker();
+    const QString log = worklogs() + "/worklog_2026-02-17.txt";
+
+    QCoro::waitFor(t.pause());
+    QCoro::waitFor(t.resume());
+    EXPECT_EQ(t.state.value(), WorkState::idle);
+    EXPECT_EQ(read(log), "<none>");
+    EXPECT_TRUE(connector.takeRequests().empty());
+
+    QCoro::waitFor(t.start());
+    connector.takeRequests();
+    QCoro::waitFor(t.resume());
+    EXPECT_EQ(t.state.value(), WorkState::running);
+    EXPECT_TRUE(connector.takeRequests().empty());
+
+    QCoro::waitFor(t.reset());
+    QCoro::waitFor(t.pause());
+    // A reset while idle still logs and asks the connector; no sheet is open, so nothing is closed.
+    QCoro::waitFor(t.reset());
+    EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST, GET worksheets");
+    EXPECT_EQ(read(log),
+              "START: 2026-02-17 08:00:05\nSTOP: 2026-02-17 08:00:05\nSTOP: 2026-02-17 08:00:05\n");
+}
+
+TEST_F(WorkTimeTrackerTest, MakesNoConnectorCallsWithoutAnOperation)
+{
+    WorkTimeTracker& t = tracker(0);
+    QCoro::waitFor(t.start());
+    QCoro::waitFor(t.pause());
+    QCoro::waitFor(t.resume());
+    QCoro::waitFor(t.reset());
+    EXPECT_TRUE(connector.takeRequests().empty());
+}
+
+TEST_F(WorkTimeTrackerTest, AFailedConnectorCallComesAfterTheLocalEffects)
+{
+    WorkTimeTracker& t = tracker();
+    connector.failing = true;
+    EXPECT_TRUE(fails(t.start()));
+    EXPECT_EQ(t.state.value(), WorkState::running);
+    EXPECT_NE(t.timer(), nullptr);
+    EXPECT_TRUE(QFile::exists(stateFile()));
+
+    now += 5s;
+    EXPECT_TRUE(fails(t.pause()));
+    EXPECT_EQ(t.state.value(), WorkState::paused);
+    EXPECT_EQ(t.elapsedTime.value(), 5s);
+    EXPECT_EQ(read(worklogs() + "/worklog_2026-02-17.txt"),
+              "START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 08:00:10\n");
+}
+
+TEST_F(WorkTimeTrackerTest, LogLinesGoToTheFileOfTheDayTheyAreWritten)
+{
+    now = at(QDate(2026, 1, 5), QTime(23, 59, 59));
+    WorkTimeTracker& t = tracker();
+    QCoro::waitFor(t.start());
+    now = at(QDate(2026, 1, 6), QTime(0, 0, 1));
+    QCoro::waitFor(t.pause());
+    EXPECT_EQ(read(worklogs() + "/worklog_2026-01-05.txt"), "START: 2026-01-05 23:59:59\n");
+    EXPECT_EQ(read(worklogs() + "/worklog_2026-01-06.txt"), "PAUSE: 2026-01-06 00:00:01\n");
+    EXPECT_EQ(t.sessionDate(), "2026-01-05");
+    EXPECT_EQ(t.elapsedTime.value(), 2s);
+}
+
+struct LoadCase
+{
+    const char* name;
+    QByteArray file;
+    WorkState state;
+    std::chrono::microseconds elapsed;
+    std::chrono::microseconds remaining;
+    bool overtime;
+    QString printed;   // a line printed by the load, if any
+    QString fileAfter; // the state file after the load
+};
+
+TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
+{
+    const std::vector<LoadCase> cases = {
+        {"running today comes back paused",
+         "state:1\nelapsedTimeSeconds:600\nstartTime:1771315205000\n",
+         WorkState::paused,
+         600s,
+         27120s,
+         false,
+         {},
+         "unchanged"},
+        {"overtime today",
+         "state:2\nelapsedTimeSeconds:28000\nsessionDate:2026-02-17\n",
+         WorkState::paused,
+         28000s,
+         -280s,
+         true,
+         {},
+         "unchanged"},
+        {"accumulated time alone",
+         "state:2\naccumulatedTime:42\n",
+         WorkState::paused,
+         42s,
+         27678s,
+         false,
+         {},
+         "unchanged"},
+        {"earlier day starts fresh",
+         "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nstartTime:1\nsessionStartTime:2026-02-16 "
+         "08:00:00\n"
+         "sessionDate:2026-02-16\n",
+         WorkState::idle,
+         0s,
+         27720s,
+         false,
+         {},
+         "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"},
+        {"later day starts fresh too",
+         "state:2\nelapsedTimeSeconds:5\nsessionDate:2026-03-01\n",
+         WorkState::idle,
+         0s,
+         27720s,
+         false,
+         {},
+         "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"},
+        {"bad state code stops the load", "elapsedTimeSeconds:60\naccumulatedTime:30\nstate:1\nstate:7\n",
+         WorkState::running, 30s, 27720s, false, "Error loading state: Invalid state code 7", "unchanged"},
+        {"empty file", "", WorkState::idle, 0s, 27720s, false, {}, "unchanged"},
+        {"binary file",
+         QByteArray("\x7f\x45\x4c\x46\x02\x01\x00\xff\xfe:\x00\n\x01", 13),
+         WorkState::idle,
+         0s,
+         27720s,
+         false,
+         {},
+         "unchanged"},
+        {"truncated file", "state:2\nelapsedTimeSec", WorkState::paused, 0s, 27720s, false, {}, "unchanged"},
+        {"unknown keys and colons",
+         "foo:bar:baz\nstate:2\nsessionStartTime:2026-02-17 08:00:05\nelapsedTimeSeconds:7",
+         WorkState::paused,
+         7s,
+         27713s,
+         false,
+         {},
+         "unchanged"},
+        {"start time that is not a number",
+         "state:1\nstartTime:08:00\n",
+         WorkState::paused,
+         0s,
+         27720s,
+         false,
+         {},
+         "unchanged"},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseHome;
+        homePath = caseHome.path();
+        writeState(c.file);
+        testing::internal::CaptureStdout();
+        WorkTimeTracker& t = tracker();
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+        EXPECT_EQ(t.state.value(), c.state);
+        EXPECT_EQ(t.elapsedTime.value(), c.elapsed);
+        EXPECT_EQ(t.accumulatedTime(), c.elapsed);
+        EXPECT_EQ(t.remainingTime.value(), c.remaining);
+        EXPECT_EQ(t.overtimeReached.value(), c.overtime);
+        EXPECT_EQ(t.timer(), nullptr);
+        if (c.state != WorkState::running) {
+            EXPECT_FALSE(t.startTime().has_value());
+        }
+        if (c.printed.isEmpty())
+            EXPECT_FALSE(printed.contains("Error")) << printed.toStdString();
+        else
+            EXPECT_TRUE(printed.contains(c.printed)) << printed.toStdString();
+        EXPECT_EQ(read(stateFile()), c.fileAfter == "unchanged" ? QString::fromUtf8(c.file) : c.fileAfter);
+        EXPECT_FALSE(QFile::exists(worklogs() + "/worklog_2026-02-17.txt")) << "loading writes no log line";
+
+        // The timer goes on working after any file.
+        QCoro::waitFor(t.start());
+        EXPECT_EQ(t.state.value(), WorkState::running);
+        EXPECT_TRUE(read(stateFile()).startsWith("state:1\n"));
+    }
+}
+
+TEST_F(WorkTimeTrackerTest, RestartOnTheSameDayKeepsTheSessionAndNeedsNoConnector)
+{
+    WorkTimeTracker& first = tracker();
+    const QorInstant start = now;
+    QCoro::waitFor(first.start());
+    tickAt(start + 55s); // saves at 08:01:00
+
+    now = start + 2h;
+    WorkTimeTracker& second = tracker();
+    EXPECT_EQ(second.state.value(), WorkState::paused);
+    EXPECT_EQ(second.elapsedTime.value(), 55s);
+    EXPECT_EQ(second.sessionStartTime(), "2026-02-17 08:00:05");
+    EXPECT_EQ(second.sessionDate(), "2026-02-17");
+    QCoro::waitFor(second.resume());
+    tickAt(now + 5s);
+    EXPECT_EQ(second.elapsedTime.value(), 60s);
+}
+
+TEST_F(WorkTimeTrackerTest, TheStateIsLoadedBeforeAMissingConnectorFailsTheStart)
+{
+    writeState("state:2\nelapsedTimeSeconds:60\n");
+    WorkTimeTracker t([this] { return now; },
+                      []() -> MultipressServer { throw std::runtime_error("no connector settings"); },
+                      [this] { return homePath; });
+    EXPECT_THROW(t.initialize(), std::runtime_error);
+    EXPECT_EQ(t.state.value(), WorkState::paused);
+    EXPECT_EQ(t.elapsedTime.value(), 60s);
+    QCoro::waitFor(t.resume());
+    EXPECT_EQ(t.state.value(), WorkState::running);
+    t.dispose();
+}
+
+TEST_F(WorkTimeTrackerTest, NoStateFileLeavesTheTrackerIdleAndWritesNothing)
+{
+    WorkTimeTracker& t = tracker();
+    EXPECT_EQ(t.state.value(), WorkState::idle);
+    EXPECT_EQ(t.remainingTime.value(), 27720s);
+    EXPECT_TRUE(QDir(worklogs()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(WorkTimeTrackerTest, FileFaultsArePrintedAndTheTimerGoesOn)
+{
+    // A home folder where no worklogs folder can be made.
+    QFile blocker(homePath + "/worklogs");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    testing::internal::CaptureStdout();
+    WorkTimeTracker& t = tracker();
+    QCoro::waitFor(t.start());
+    tickAt(now + 5s);
+    QCoro::waitFor(t.pause());
+    const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+    for (const char* prefix : {"Error loading state: ", "Error writing log: ", "Error saving state: "})
+        EXPECT_TRUE(printed.contains(prefix)) << prefix;
+    EXPECT_EQ(t.state.value(), WorkState::paused);
+    EXPECT_EQ(t.elapsedTime.value(), 5s);
+
+    // A log file that is a folder loses its line, and only that.
+    QFile::remove(homePath + "/worklogs");
+    QDir().mkpath(worklogs() + "/worklog_2026-02-17.txt");
+    testing::internal::CaptureStdout();
+    QCoro::waitFor(t.resume());
+    EXPECT_TRUE(
+        QString::fromStdString(testing::internal::GetCapturedStdout()).contains("Error writing log: "));
+    EXPECT_EQ(t.state.value(), WorkState::running);
+    EXPECT_TRUE(read(stateFile()).startsWith("state:1\n"));
+}
+
+TEST_F(WorkTimeTrackerTest, AStateFileThatCannotBeDeletedIsLoggedThroughTheTracer)
+{
+    WorkTimeTracker& t = tracker();
+    QDir().mkpath(stateFile() + "/blocker");
+    QStringList logged;
+    const QorLogListener previous =
+        setRootLogListener([&logged](const QorLogRecord& record) { logged << record.message; });
+    QCoro::waitFor(t.reset());
+    setRootLogListener(previous);
+    ASSERT_FALSE(logged.filter("Error clearing state: ").isEmpty()) << logged.join("\n").toStdString();
+    EXPECT_TRUE(logged.filter("Error clearing state: ")
+                    .first()
+                    .startsWith("WorkTimeTracker._clearState(Error clearing state: "));
+    EXPECT_EQ(t.state.value(), WorkState::idle);
+}
+
+TEST_F(WorkTimeTrackerTest, DisposeStopsTheTimerAndWritesNothing)
+{
+    WorkTimeTracker& t = tracker();
+    QCoro::waitFor(t.start());
+    const QString log = read(worklogs() + "/worklog_2026-02-17.txt");
+    QFile::remove(stateFile());
+    QMetaObject::invokeMethod(t.timer(), "timeout"); // a tick already on its way
+    t.dispose();
+    now += 10s;
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(t.timer(), nullptr);
+    EXPECT_FALSE(QFile::exists(stateFile()));
+    EXPECT_EQ(read(worklogs() + "/worklog_2026-02-17.txt"), log);
+}
+
+} // namespace
