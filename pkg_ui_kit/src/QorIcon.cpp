@@ -1,8 +1,11 @@
 #include "qor/ui_kit/QorIcon.h"
 
 #include "qor/ui_kit/QorFonts.h"
+#include "qor/ui_kit/theme/QorContextExtension.h"
+#include "qor/ui_kit/theme/QorIconTheme.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace qor {
 
@@ -58,28 +61,30 @@ void QorIcon::setColor(std::optional<QColor> color)
     update();
 }
 
-void QorIcon::setIconSize(int size)
+int QorIcon::iconSize() const
 {
-    _size = size;
-    updateGeometry();
-    update();
+    const std::optional<double> size = QorIconTheme::of(this).size;
+    return size ? int(std::lround(*size)) : kDefaultSize;
 }
 
 QColor QorIcon::effectiveColor() const
 {
-    return _color.value_or(palette().color(foregroundRole()));
+    if (_color)
+        return *_color;
+    return QorIconTheme::of(this).color.value_or(colorScheme(this).foreground);
 }
 
 QSize QorIcon::sizeHint() const
 {
-    return {_size, _size};
+    return {iconSize(), iconSize()};
 }
 
 void QorIcon::paintEvent(QPaintEvent*)
 {
     const QorIconData data = iconData(_icon);
+    const int size = iconSize();
     QFont font(data.fontFamily);
-    font.setPixelSize(_size);
+    font.setPixelSize(size);
     font.setHintingPreference(QFont::PreferNoHinting);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -88,7 +93,7 @@ void QorIcon::paintEvent(QPaintEvent*)
     painter.setPen(effectiveColor());
     // The glyphs fill the em square from the baseline up, so a square of the font's pixel size
     // centred in the widget holds the icon exactly.
-    const QRect square((width() - _size) / 2, (height() - _size) / 2, _size, _size);
+    const QRect square((width() - size) / 2, (height() - size) / 2, size, size);
     const char32_t codePoint = char32_t(data.codePoint);
     painter.drawText(square, Qt::AlignCenter, QString::fromUcs4(&codePoint, 1));
 }

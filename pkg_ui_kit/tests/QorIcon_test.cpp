@@ -1,5 +1,8 @@
+#include "qor/state/QorProvider.h"
 #include "qor/ui_kit/QorFonts.h"
 #include "qor/ui_kit/QorIcon.h"
+#include "qor/ui_kit/theme/QorColorSchemes.h"
+#include "qor/ui_kit/theme/QorIconTheme.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -73,10 +76,17 @@ TEST(QorIconTest, DrawsDistinctGlyphsInTheGivenOrInheritedColour)
         }
     EXPECT_TRUE(painted);
 
-    QWidget parent;
-    QPalette palette = parent.palette();
-    palette.setColor(QPalette::WindowText, QColor(0x12, 0x34, 0x56));
-    parent.setPalette(palette);
-    auto* inherited = new QorIcon(QorIcons::menu, std::nullopt, &parent);
+    // Without a colour or size of its own, the icon follows the surrounding icon theme.
+    auto* inherited = new QorIcon(QorIcons::menu);
+    QorProvider<QorIconTheme> theme(
+        [](QWidget*) {
+            return QorIconTheme{QColor(0x12, 0x34, 0x56), 20.0};
+        },
+        {}, inherited);
     EXPECT_EQ(inherited->effectiveColor(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(inherited->iconSize(), 20);
+
+    QorIcon bare(QorIcons::menu);
+    EXPECT_EQ(bare.effectiveColor(), QorColorSchemes::_lightNeutral().foreground);
+    EXPECT_EQ(bare.iconSize(), QorIcon::kDefaultSize);
 }

@@ -9,14 +9,15 @@
 
 namespace qor {
 
-// Draws the glyph of a QorIcons member: in `color` when given, otherwise in the foreground
-// colour of the surrounding palette (a button sets it for its content).
+// Draws the glyph of a QorIcons member: in `color` when given, otherwise in the colour of the
+// surrounding icon theme; its size is the icon theme's.
 class QorIcon : public QWidget
 {
     Q_OBJECT
 
 public:
-    static constexpr int kDefaultSize = 16;
+    // The size where no icon theme gives one.
+    static constexpr int kDefaultSize = 24;
 
     explicit QorIcon(QorIcons icon, std::optional<QColor> color = std::nullopt, QWidget* parent = nullptr);
 
@@ -28,8 +29,7 @@ public:
     void setColor(std::optional<QColor> color);
 
     // Edge length in logical pixels of the square the glyph fills.
-    int iconSize() const { return _size; }
-    void setIconSize(int size);
+    int iconSize() const;
 
     // The colour the glyph is drawn in.
     QColor effectiveColor() const;
@@ -43,7 +43,6 @@ protected:
 private:
     QorIcons _icon;
     std::optional<QColor> _color;
-    int _size = kDefaultSize;
 };
 
 } // namespace qor

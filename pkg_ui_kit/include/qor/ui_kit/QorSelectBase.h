@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace qor {
+
+class QorDisabled;
+class QorSelectItemButtonBase;
+
+// What every QorSelect shares: the closed field showing the chosen value, and the popup listing
+// the entries below it (at most 300 x 300, as wide as its entries, its top centre under the
+// field's bottom centre). A disabled select is dimmed, ignores the pointer and never opens.
+class QorSelectBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kPopupMaxWidth = 300;
+    static constexpr int kPopupMaxHeight = 300;
+    static constexpr int kPopupGap = 4;
+
+    bool disabled() const { return _disabled; }
+    // Hides QWidget::setDisabled on purpose: the lock goes through QorDisabled.
+    void setDisabled(bool disabled);
+
+    // Opens the popup unless the select is disabled.
+    void openPopup();
+    void closePopup();
+    // The popup window while it is open, else null.
+    QWidget* popup() const { return _popup; }
+
+    QWidget* field() const { return _field; }
+    QorDisabled* disabledArea() const { return _area; }
+
+protected:
+    QorSelectBase(bool disabled, QWidget* parent);
+
+    // Shows the view of the chosen value (or nothing) in the field.
+    void refreshValue();
+
+    virtual QWidget* buildValueView(QWidget* position) = 0;
+    virtual std::vector<QorSelectItemButtonBase*> buildEntries() = 0;
+    virtual void entryChosen(std::size_t index) = 0;
+
+private:
+    bool _disabled;
+    QWidget* _field;
+    QorDisabled* _area;
+    QPointer<QWidget> _valueView;
+    QPointer<QWidget> _popup;
+};
+
+} // namespace qor

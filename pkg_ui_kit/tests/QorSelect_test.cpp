@@ -1,0 +1,120 @@
+#include "qor/core_ui/ColorExtension.h"
+#include "qor/ui_kit/QorDisabled.h"
+#include "qor/ui_kit/QorKitButton.h"
+#include "qor/ui_kit/QorSelect.h"
+#include "qor/ui_kit/QorText.h"
+#include "qor/ui_kit/theme/QorColorSchemes.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHoverEvent>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace qor;
+
+namespace {
+
+struct Fixture
+{
+    QWidget window;
+    QorSelect<QString>* select;
+    std::vector<std::optional<QString>> changes;
+
+    Fixture(std::vector<QString> items, bool disabled, std::optional<QString> value = std::nullopt)
+    {
+        select = new QorSelect<QString>(
+            std::move(value), std::move(items), disabled,
+            [](QWidget*, const QString& value) { return new QorText(value); },
+            [](const QString& item) { return new QorSelectItemButton<QString>(item, new QorText(item)); },
+            [this](const std::optional<QString>& value) { changes.push_back(value); });
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(select);
+        window.resize(400, 200);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+} // namespace
+
+TEST(QorSelectTest, ClickOpensPopupBelowAndChoosingReportsTheItem)
+{
+    Fixture f({"Alice", "Bob"}, false, QString("Bob"));
+    ASSERT_NE(f.select->field()->findChild<QorText*>(), nullptr);
+    EXPECT_EQ(f.select->field()->findChild<QorText*>()->text(), "Bob");
+
+    QTest::mouseClick(f.select->field(), Qt::LeftButton);
+    ASSERT_NE(f.select->popup(), nullptr);
+    const QList<QorSelectItemButtonBase*> entries =
+        f.select->popup()->findChildren<QorSelectItemButtonBase*>();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0]->label()->text(), "Alice");
+    EXPECT_EQ(entries[1]->label()->text(), "Bob");
+
+    // The popup's top centre sits under the field's bottom centre.
+    const QRect popup = f.select->popup()->geometry();
+    const QPoint fieldBottom = f.select->field()->mapToGlobal(
+        QPoint(f.select->field()->width() / 2, f.select->field()->height() + QorSelectBase::kPopupGap));
+    EXPECT_NEAR(popup.center().x(), fieldBottom.x(), 1);
+    EXPECT_EQ(popup.top(), fieldBottom.y());
+
+    // An entry hovers in a light shade of the primary colour.
+    QorKitButton* entry = entries[0]->kitButton();
+    QHoverEvent enter(QEvent::HoverEnter, QPointF(2, 2), QPointF(2, 2), QPointF(-1, -1));
+    QCoreApplication::sendEvent(entry, &enter);
+    EXPECT_EQ(entry->currentBackground(), scaleAlpha(QorColorSchemes::_lightNeutral().primary, 0.1));
+
+    QTest::mouseClick(entry, Qt::LeftButton);
+    ASSERT_EQ(f.changes.size(), 1u);
+    EXPECT_EQ(f.changes[0], QString("Alice"));
+    QTest::qWait(0);
+    EXPECT_EQ(f.select->popup(), nullptr);
+}
+
+TEST(QorSelectTest, EmptyListOpensAnEmptyPopup)
+{
+    Fixture f({}, false);
+    f.select->openPopup();
+    ASSERT_NE(f.select->popup(), nullptr);
+    EXPECT_TRUE(f.select->popup()->findChildren<QorSelectItemButtonBase*>().isEmpty());
+}
+
+TEST(QorSelectTest, PopupNeverExceeds300By300)
+{
+    std::vector<QString> items;
+    for (int i = 0; i < 40; ++i)
+        items.push_back(QString("A rather long operation name that keeps going, number %1").arg(i));
+    Fixture many(items, false);
+    many.select->openPopup();
+    ASSERT_NE(many.select->popup(), nullptr);
+    EXPECT_EQ(many.select->popup()->size(), QSize(300, 300));
+
+    Fixture few({"A", "B"}, false);
+    few.select->openPopup();
+    ASSERT_NE(few.select->popup(), nullptr);
+    EXPECT_LT(few.select->popup()->width(), 300);
+    EXPECT_LT(few.select->popup()->height(), 300);
+}
+
+TEST(QorSelectTest, DisabledSelectIsDimmedNeverOpensAndNeverReports)
+{
+    Fixture f({"Alice"}, true, QString("Alice"));
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(f.select->disabledArea()->graphicsEffect());
+    ASSERT_NE(effect, nullptr);
+    EXPECT_DOUBLE_EQ(effect->opacity(), 0.6);
+    EXPECT_EQ(f.select->field()->findChild<QorText*>()->text(), "Alice");
+
+    QTest::mouseClick(f.select->field(), Qt::LeftButton);
+    f.select->openPopup();
+    EXPECT_EQ(f.select->popup(), nullptr);
+    EXPECT_TRUE(f.changes.empty());
+
+    // Disabling an open select closes it.
+    f.select->setDisabled(false);
+    f.select->openPopup();
+    ASSERT_NE(f.select->popup(), nullptr);
+    f.select->setDisabled(true);
+    QTest::qWait(0);
+    EXPECT_EQ(f.select->popup(), nullptr);
+}

@@ -1,0 +1,78 @@
+#include "qor/core_ui/ColorExtension.h"
+#include "qor/ui_kit/QorText.h"
+#include "qor/ui_kit/theme/QorColorSchemes.h"
+
+#include <QImage>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace qor;
+
+namespace {
+
+const QString kLong = "Prepress operator on the late shift, imposition and proofing of the folded brochures";
+
+QImage grab(QWidget& window)
+{
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    return window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// How much ink a column of the image holds: the darkest pixel on white.
+int ink(const QImage& image, int x)
+{
+    int darkest = 0;
+    for (int y = 0; y < image.height(); ++y)
+        darkest = std::max(darkest, 255 - qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+} // namespace
+
+TEST(QorTextTest, NowrapStaysOnOneLineAndFadesOutAtTheEnd)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    window.setPalette(palette);
+    auto* text = QorText::nowrap(kLong);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text);
+    window.setFixedSize(200, 40);
+    EXPECT_TRUE(text->noWrap());
+    EXPECT_EQ(text->softWrap(), false);
+    EXPECT_EQ(text->maxLines(), 1);
+
+    const QImage image = grab(window);
+    int inkAtStart = 0;
+    for (int x = 0; x < 40; ++x)
+        inkAtStart = std::max(inkAtStart, ink(image, x));
+    EXPECT_GT(inkAtStart, 150);
+    // The last pixels have faded to nothing, though the text goes on.
+    EXPECT_LT(ink(image, text->width() - 1), 20);
+    EXPECT_LT(ink(image, text->width() - 4), inkAtStart / 2);
+}
+
+TEST(QorTextTest, WrapsByDefaultWithinMaxLines)
+{
+    QorText wrapping(kLong);
+    QorText limited(kLong, std::nullopt, std::nullopt, 2);
+    QorText single(kLong, std::nullopt, false);
+    const int oneLine = single.sizeHint().height();
+    EXPECT_GT(wrapping.heightForWidth(120), 3 * oneLine);
+    EXPECT_NEAR(limited.heightForWidth(120), 2 * oneLine, 1);
+    EXPECT_FALSE(single.hasHeightForWidth());
+}
+
+TEST(QorTextTest, DimmedUsesTheLightenedMutedForeground)
+{
+    auto* text = dimmed(new QorText("v1.2.3"));
+    std::unique_ptr<QorText> owned(text);
+    EXPECT_EQ(text->effectiveStyle().color, lighten(QorColorSchemes::_lightNeutral().mutedForeground, 100));
+    QorText plain("v1.2.3");
+    EXPECT_EQ(plain.effectiveStyle().color, QorColorSchemes::_lightNeutral().foreground);
+}

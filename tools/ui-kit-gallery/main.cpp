@@ -1,0 +1,255 @@
+// qor-ui-kit-gallery <folder>: renders the kit's controls in their states into PNG files.
+#include "qor/ui_kit/QorAlertDialog.h"
+#include "qor/ui_kit/QorButton.h"
+#include "qor/ui_kit/QorDisabled.h"
+#include "qor/ui_kit/QorFonts.h"
+#include "qor/ui_kit/QorIcon.h"
+#include "qor/ui_kit/QorKitButton.h"
+#include "qor/ui_kit/QorSelect.h"
+#include "qor/ui_kit/QorText.h"
+#include "qor/ui_kit/QorTooltip.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QGridLayout>
+#include <QHoverEvent>
+#include <QTextStream>
+#include <QTimer>
+
+using namespace qor;
+
+namespace {
+
+QDir outputDir;
+
+QorTextStyle sized(double size, int weight = 400)
+{
+    QorTextStyle style;
+    style.fontSize = size;
+    style.fontWeight = weight;
+    return style;
+}
+
+void save(QWidget* widget, const QString& name)
+{
+    const QString path = outputDir.filePath(name + ".png");
+    widget->grab().save(path);
+    QTextStream(stdout) << path << Qt::endl;
+}
+
+// A white panel with a caption above each sample, in rows.
+class Panel : public QWidget
+{
+public:
+    Panel()
+    {
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        setPalette(palette);
+        _grid = new QGridLayout(this);
+        _grid->setContentsMargins(24, 24, 24, 24);
+        _grid->setHorizontalSpacing(24);
+        _grid->setVerticalSpacing(6);
+    }
+
+    void add(const QString& caption, QWidget* sample)
+    {
+        const int column = _count % 4;
+        const int row = (_count / 4) * 2;
+        auto* label = dimmed(new QorText(caption, sized(12)));
+        _grid->addWidget(label, row, column);
+        _grid->addWidget(sample, row + 1, column, Qt::AlignLeft | Qt::AlignTop);
+        _grid->setRowMinimumHeight(row + 1, 56);
+        ++_count;
+    }
+
+    void showAndSettle()
+    {
+        show();
+        adjustSize();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QGridLayout* _grid;
+    int _count = 0;
+};
+
+void hover(QorButton* button)
+{
+    QHoverEvent event(QEvent::HoverEnter, QPointF(2, 2), QPointF(2, 2), QPointF(-1, -1));
+    QCoreApplication::sendEvent(button->kitButton(), &event);
+}
+
+void buttons()
+{
+    Panel panel;
+    panel.add("filled", QorButton::filled("Start", std::nullopt, {}));
+    auto* hovered = QorButton::filled("Start", std::nullopt, {});
+    panel.add("filled, hovered", hovered);
+    panel.add("filled with icon", QorButton::filled("Pause", std::nullopt, {}, false, QorIcons::pause));
+    panel.add("filled, disabled", QorButton::filled("Start", std::nullopt, {}, true, QorIcons::play));
+    panel.add("coloured", QorButton::filled("Yes", QColor::fromRgba(0xFF198754), {}));
+    auto* colouredHover = QorButton::filled("No", QColor::fromRgba(0xFFDC3545), {});
+    panel.add("coloured, hovered", colouredHover);
+    panel.add("coloured, disabled", QorButton::filled("Yes", QColor::fromRgba(0xFF198754), {}, true));
+    panel.add("disabled in disabled area",
+              new QorDisabled(true, QorButton::filled("Reset", std::nullopt, {}, true, QorIcons::refresh)));
+    panel.add("icon", QorButton::icon(QorIcons::refresh, {}));
+    auto* iconHover = QorButton::icon(QorIcons::menu, {});
+    panel.add("icon, hovered", iconHover);
+    panel.add("icon, disabled", QorButton::icon(QorIcons::refresh, {}, true));
+    panel.add("link", new QorButton(QorButtonMode::link, new QorText("Download 1.2.0"), {}));
+    panel.add("fab", QorButton::fab(std::nullopt, QorIcons::chevronsLeft, {}));
+    panel.add("fab, coloured", QorButton::fab(QColor::fromRgba(0xFF198754), QorIcons::play, {}));
+    panel.add("fab, scaled", scaled(QorButton::fab(std::nullopt, QorIcons::chevronsRight, {})));
+    auto* linkHover = new QorButton(QorButtonMode::link, new QorText("Download 1.2.0"), {});
+    panel.add("link, hovered", linkHover);
+    panel.showAndSettle();
+    for (QorButton* button : {hovered, colouredHover, iconHover, linkHover})
+        hover(button);
+    save(&panel, "buttons");
+}
+
+void texts()
+{
+    Panel panel;
+    panel.add("text", new QorText("Prepress"));
+    panel.add("dimmed", dimmed(new QorText("Version 0.0.3")));
+    auto* fading = QorText::nowrap("Qor - work time tracker for the prepress department");
+    fading->setFixedWidth(160);
+    panel.add("nowrap, too long", fading);
+    auto* wrapping = new QorText("Do you really want to reset the work timer of today?");
+    wrapping->setFixedWidth(160);
+    panel.add("wrapping", wrapping);
+    QorTextStyle clock = sized(30, 600);
+    clock.fontFamily = QorFonts::monoFamily();
+    panel.add("clock", new QorText("07:42:00", clock));
+    panel.add("disabled", new QorText("Operation", std::nullopt, std::nullopt, std::nullopt, true));
+    panel.showAndSettle();
+    save(&panel, "texts");
+}
+
+void icons()
+{
+    Panel panel;
+    const std::pair<const char*, QorIcons> members[] = {
+        {"alert", QorIcons::alert},
+        {"briefcase", QorIcons::briefcase},
+        {"chevronsLeft", QorIcons::chevronsLeft},
+        {"chevronsRight", QorIcons::chevronsRight},
+        {"clock", QorIcons::clock},
+        {"clockAlert", QorIcons::clockAlert},
+        {"info", QorIcons::info},
+        {"menu", QorIcons::menu},
+        {"navigateBack", QorIcons::navigateBack},
+        {"pause", QorIcons::pause},
+        {"pauseCircle", QorIcons::pauseCircle},
+        {"play", QorIcons::play},
+        {"playCircle", QorIcons::playCircle},
+        {"refresh", QorIcons::refresh},
+        {"warning", QorIcons::warning},
+    };
+    for (const auto& [name, icon] : members)
+        panel.add(name, new QorIcon(icon));
+    panel.add("warning, coloured", new QorIcon(QorIcons::warning, QColor::fromRgba(0xFFFFC107)));
+    panel.showAndSettle();
+    save(&panel, "icons");
+}
+
+QorSelect<QString>* makeSelect(std::optional<QString> value, std::vector<QString> items, bool disabled)
+{
+    auto* select = new QorSelect<QString>(
+        std::move(value), std::move(items), disabled,
+        [](QWidget*, const QString& v) { return new QorText(v); },
+        [](const QString& item) { return new QorSelectItemButton<QString>(item, new QorText(item)); }, {});
+    select->setFixedWidth(220);
+    return select;
+}
+
+void selects()
+{
+    Panel panel;
+    panel.add("select", makeSelect(QString("Jan Peeters"), {"Jan Peeters", "An Claes"}, false));
+    panel.add("select, empty", makeSelect(std::nullopt, {}, false));
+    panel.add("select, disabled", makeSelect(QString("Imposition"), {"Imposition"}, true));
+    auto* open = makeSelect(QString("Proofing"), {"Imposition", "Proofing", "Plate making", "--"}, false);
+    panel.add("select, open", open);
+    panel.showAndSettle();
+    save(&panel, "selects");
+
+    open->openPopup();
+    QCoreApplication::processEvents();
+    auto* entry = open->popup()->findChildren<QorSelectItemButtonBase*>().at(1);
+    QHoverEvent event(QEvent::HoverEnter, QPointF(2, 2), QPointF(2, 2), QPointF(-1, -1));
+    QCoreApplication::sendEvent(entry->kitButton(), &event);
+    save(open->popup(), "select-popup");
+
+    std::vector<QString> many;
+    for (int i = 1; i <= 30; ++i)
+        many.push_back(QString("Operation with a long descriptive name number %1").arg(i));
+    auto* big = makeSelect(many.front(), many, false);
+    big->show();
+    big->openPopup();
+    QCoreApplication::processEvents();
+    save(big->popup(), "select-popup-limited");
+    big->closePopup();
+    delete big;
+    open->closePopup();
+}
+
+void tooltip()
+{
+    Panel panel;
+    auto* tip = new QorTooltip("Dock the drawer", QorButton::icon(QorIcons::chevronsLeft, {}));
+    panel.add("tooltip", tip);
+    panel.showAndSettle();
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(tip, &enter);
+    QTimer* wait = tip->findChild<QTimer*>("tooltip.wait");
+    QTimerEvent elapsed(wait->timerId());
+    QCoreApplication::sendEvent(wait, &elapsed);
+    tip->tooltipWindow()->setWindowOpacity(1.0);
+    save(tip->tooltipWindow(), "tooltip");
+}
+
+void dialog()
+{
+    Panel panel;
+    panel.add("behind the dialog", QorButton::filled("Reset", std::nullopt, {}, false, QorIcons::refresh));
+    panel.resize(455, 300);
+    panel.showAndSettle();
+    auto* title = new QWidget;
+    auto* titleRow = new QHBoxLayout(title);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->addWidget(new QorIcon(QorIcons::warning, QColor::fromRgba(0xFFFFC107)));
+    titleRow->addWidget(new QorText("Reset", sized(18, 600)), 1);
+    QorAlertDialog alert(title, new QorText("Do you really want to reset the timer?"),
+                         {QorButton::filled("No", QColor::fromRgba(0xFFDC3545), {}),
+                          QorButton::filled("Yes", QColor::fromRgba(0xFF198754), {})},
+                         Qt::transparent, &panel);
+    alert.open();
+    QCoreApplication::processEvents();
+    save(&alert, "alert-dialog");
+    alert.close();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QorFonts::ensureLoaded();
+    outputDir = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery"));
+    outputDir.mkpath(QStringLiteral("."));
+    buttons();
+    texts();
+    icons();
+    selects();
+    tooltip();
+    dialog();
+    return 0;
+}
