@@ -1,0 +1,43 @@
+#include "qor/ui_kit/QorBlinkText.h"
+#include "qor/ui_kit/QorButton.h"
+#include "qor/ui_kit/QorKitButton.h"
+#include "qor/ui_kit/QorPackageServerVersion.h"
+#include "support/PackageServerFixture.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qor {
+namespace {
+
+TEST_F(PackageServerVersionTest, ClickOpensThePackagePage)
+{
+    server.settings().packageName = QStringLiteral("unknown");
+    QorPackageServerVersion control(options(1ms));
+    control.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control.findChild<QorBlinkText*>() != nullptr; }, 5000));
+    auto* link = control.findChild<QorBlinkText*>();
+    EXPECT_EQ(link->text(), QStringLiteral("Download 0.0.4"));
+    QTest::mouseClick(control.findChild<QorButton*>()->kitButton(), Qt::LeftButton);
+    QTest::qWait(10);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front(), QUrl(server.baseUrl() + "/packages/unknown"));
+    // The check ends with its usage report; its reply needs a moment to reach the check.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.usageReports().isEmpty(); }, 5000));
+    QTest::qWait(50);
+}
+
+// The delay is shortened from its 5 s default; what matters is that it is cut short.
+TEST_F(PackageServerVersionTest, NothingIsSentWhenTheControlGoesAwayBeforeTheDelay)
+{
+    {
+        QorPackageServerVersion control(options(100ms));
+        control.show();
+        QTest::qWait(20);
+    }
+    QTest::qWait(300);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+} // namespace
+} // namespace qor
