@@ -33,7 +33,8 @@ void QorDebouncer::debounce(const Key& key, std::chrono::milliseconds delay, std
     auto* timer = new QTimer(QCoreApplication::instance());
     timer->setSingleShot(true);
     QObject::connect(timer, &QTimer::timeout, timer, [key, timer, call = std::move(call)] {
-        pending().erase(key);
+        if (const auto found = pending().find(key); found != pending().end() && found->second == timer)
+            pending().erase(found);
         timer->deleteLater();
         call();
     });
@@ -46,8 +47,11 @@ void QorDebouncer::cancel(const Key& key)
     const auto found = pending().find(key);
     if (found == pending().end())
         return;
-    if (found->second)
+    // Stopped at once: a timer only scheduled for deletion could still fire.
+    if (found->second) {
+        found->second->stop();
         found->second->deleteLater();
+    }
     pending().erase(found);
 }
 

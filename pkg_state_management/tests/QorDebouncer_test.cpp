@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace qor {
 
@@ -34,6 +35,27 @@ TEST(QorDebouncer, keyedRestartAndCancel)
     EXPECT_EQ(otherOwner, 1) << "keys of different owners are independent";
     EXPECT_FALSE(QorDebouncer::isPending(size));
     QorDebouncer::cancel(size);
+}
+
+TEST(QorDebouncer, aCallThatIsAlreadyDueDoesNotRunOnceCancelled)
+{
+    int runs = 0;
+    const int owner = 0;
+    const QorDebouncer::Key key{&owner, "_readSize"};
+    QorDebouncer::debounce(key, 0ms, [&] { ++runs; });
+    std::this_thread::sleep_for(5ms); // expired, but not yet delivered by the event loop
+    QorDebouncer::cancel(key);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0);
+
+    // A superseded timer that fires late must not drop the newer entry of the same key.
+    QorDebouncer::debounce(key, 0ms, [&] { ++runs; });
+    std::this_thread::sleep_for(5ms);
+    QorDebouncer::debounce(key, 20ms, [&] { runs += 10; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QorDebouncer::isPending(key));
+    QTest::qWait(40);
+    EXPECT_EQ(runs, 10);
 }
 
 } // namespace qor
