@@ -123,6 +123,11 @@ TEST(QorProvider, LookupFindsTheNearestCarrierOfTheExactType)
     EXPECT_EQ(QorProvider<Base>::maybeOf(belowDerived), nullptr);
     QorProvider<Base> baseOnly([](QWidget*) { return Base{}; }, {}, new QWidget);
     EXPECT_EQ(QorProvider<Derived>::maybeOf(baseOnly.findChild<QWidget*>()), nullptr);
+
+    // Found under the provider's type, whatever the object's own class is.
+    QorProvider<QorListenable> listenable([](QWidget*) { return std::make_unique<CounterModel>(); }, {},
+                                          new QWidget);
+    EXPECT_TRUE(dynamic_cast<CounterModel*>(&read<QorListenable>(listenable.findChild<QWidget*>())));
 }
 
 TEST(QorProvider, MissingProviderErrorsNameTheType)

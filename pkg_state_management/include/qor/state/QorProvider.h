@@ -21,7 +21,7 @@ public:
     using Create = std::function<std::unique_ptr<T>(QWidget* position)>;
     using OnCreated = std::function<void(T&)>;
 
-    // `create` may return a std::unique_ptr<T> or a T (or something T is built from).
+    // `create` may return a std::unique_ptr to T (or to a subclass) or a T (or something T is built from).
     template <class F>
     requires std::invocable<F&, QWidget*>
     explicit QorProvider(F create, OnCreated onCreated = {}, QWidget* child = nullptr,
@@ -91,8 +91,10 @@ private:
     template <class F> static Create wrapCreate(F create)
     {
         using Result = std::invoke_result_t<F&, QWidget*>;
-        if constexpr (std::is_same_v<Result, std::unique_ptr<T>>)
-            return create;
+        if constexpr (std::is_convertible_v<Result, std::unique_ptr<T>>)
+            return [create = std::move(create)](QWidget* position) mutable -> std::unique_ptr<T> {
+                return create(position);
+            };
         else
             return [create = std::move(create)](QWidget* position) mutable {
                 return std::make_unique<T>(create(position));
