@@ -52,6 +52,7 @@ constexpr int kGap = 10;
 constexpr int kStatisticSpacing = 3; // 2.5 rounded to whole pixels
 constexpr int kCardInset = 12;
 const QColor kDialogBarrier = QColor::fromRgba(0x8A000000);
+constexpr int kDialogMaxWidth = 560;
 
 QString twoDigits(qint64 value)
 {
@@ -119,8 +120,6 @@ class PressOnEnter : public QObject
 public:
     using QObject::QObject;
 
-    void attach(QorButton* button) { button->kitButton()->installEventFilter(this); }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -136,19 +135,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-PressOnEnter* pressOnEnter(QWidget* screen)
-{
-    auto* filter = screen->findChild<PressOnEnter*>(QString(), Qt::FindDirectChildrenOnly);
-    return filter ? filter : new PressOnEnter(screen);
-}
-
-QorButton* accessible(QorButton* button, const QString& name, QWidget* screen)
-{
-    button->kitButton()->setAccessibleName(name);
-    pressOnEnter(screen)->attach(button);
-    return button;
-}
 
 // One card of the statistics row: icon, label and value in shades of one palette.
 class StatisticCard : public ScreenCard
@@ -265,7 +251,8 @@ WorkTimeTrackerScreen::WorkTimeTrackerScreen(QWidget* parent)
 {}
 
 WorkTimeTrackerScreen::WorkTimeTrackerScreen(TrackerFactory createTracker, QorClock clock, QWidget* parent)
-    : QWidget(parent), _createTracker(std::move(createTracker)), _clock(std::move(clock))
+    : QWidget(parent), _createTracker(std::move(createTracker)), _clock(std::move(clock)),
+      _pressOnEnter(new PressOnEnter(this))
 {
     setObjectName(QStringLiteral("WorkTimeTrackerScreen"));
     column(this, 0);
@@ -572,8 +559,17 @@ QorButton* WorkTimeTrackerScreen::_buildActionButton(const ScreenPalette& palett
                                                      std::function<void()> action)
 {
     auto* button = QorButton::filled(label, palette.color(), std::move(action), !enabled, icon);
+    // The buttons of a row share its width equally.
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return accessible(button, label, this);
+    button->kitButton()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return _accessible(button, label);
+}
+
+QorButton* WorkTimeTrackerScreen::_accessible(QorButton* button, const QString& name)
+{
+    button->kitButton()->setAccessibleName(name);
+    button->kitButton()->installEventFilter(_pressOnEnter);
+    return button;
 }
 
 QCoro::Task<> WorkTimeTrackerScreen::ON_Start()
@@ -600,33 +596,40 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
         sizedIcon(QorIcons::warning, ScreenPalette::orange.shade(700), QorIconThemeProperties::x2Large), 0,
         Qt::AlignVCenter);
     titleRow->addWidget(new QorText(QStringLiteral("Confirm Reset")), 0, Qt::AlignVCenter);
+    titleRow->addStretch();
+    // Text layout breaks lines only at the line separator.
     auto* content =
         new QorText(QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will stop the "
-                                   "current session and save it to the log file."),
+                                   "current session and save it to the log file.")
+                        .replace(QLatin1Char('\n'), QChar::LineSeparator),
                     QorTextStyle{.fontSize = 14});
 
     // The buttons are made before the dialog they close.
     auto dialogHolder = std::make_shared<QPointer<QorAlertDialog>>();
-    auto* no = accessible(QorButton::filled(QStringLiteral("No"), scheme.dangerColor(),
-                                            [dialogHolder] {
-                                                if (*dialogHolder)
-                                                    (*dialogHolder)->reject();
-                                            }),
-                          QStringLiteral("No"), this);
-    no->setObjectName(QStringLiteral("resetDialog.no"));
-    auto* yes = accessible(QorButton::filled(QStringLiteral("Yes"), scheme.confirmColor(),
-                                             [this, dialogHolder] {
+    auto* no = _accessible(QorButton::filled(QStringLiteral("No"), scheme.dangerColor(),
+                                             [dialogHolder] {
                                                  if (*dialogHolder)
-                                                     (*dialogHolder)->accept();
-                                                 startUnawaited(_tracker->reset());
+                                                     (*dialogHolder)->reject();
                                              }),
-                           QStringLiteral("Yes"), this);
+                           QStringLiteral("No"));
+    no->setObjectName(QStringLiteral("resetDialog.no"));
+    auto* yes = _accessible(QorButton::filled(QStringLiteral("Yes"), scheme.confirmColor(),
+                                              [this, dialogHolder] {
+                                                  if (*dialogHolder)
+                                                      (*dialogHolder)->accept();
+                                                  startUnawaited(_tracker->reset());
+                                              }),
+                            QStringLiteral("Yes"));
     yes->setObjectName(QStringLiteral("resetDialog.yes"));
 
     auto* dialog = new QorAlertDialog(title, content, {no, yes}, kDialogBarrier, this);
     dialog->setObjectName(QStringLiteral("resetDialog"));
     dialog->setAccessibleName(QStringLiteral("Confirm Reset"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Narrower than the window, so the text wraps inside it.
+    dialog->setMaximumWidth(std::min(kDialogMaxWidth, window()->width() - 2 * 24));
+    // The dialog sizes itself before it knows its width; the wrapped text keeps its lines.
+    content->setMinimumHeight(content->heightForWidth(dialog->maximumWidth() - 2 * 24));
     *dialogHolder = dialog;
     dialog->open();
     no->kitButton()->setFocus(Qt::OtherFocusReason);
@@ -677,12 +680,12 @@ QWidget* WorkTimeTrackerScreen::_buildDrawerMenuButton()
 {
     // The button opens the scaffold it sits in, which is found from the button itself.
     auto position = std::make_shared<QPointer<QWidget>>();
-    auto* button = accessible(QorButton::icon(QorIcons::menu,
-                                              [position] {
-                                                  if (*position)
-                                                      QorScaffold::of(*position)->openDrawer();
-                                              }),
-                              QStringLiteral("Menu"), this);
+    auto* button = _accessible(QorButton::icon(QorIcons::menu,
+                                               [position] {
+                                                   if (*position)
+                                                       QorScaffold::of(*position)->openDrawer();
+                                               }),
+                               QStringLiteral("Menu"));
     *position = button;
     button->setObjectName(QStringLiteral("drawerMenuButton.button"));
     auto* area = new QorDisabled(_tracker->state.value() != WorkState::idle, button);

@@ -55,6 +55,8 @@ private:
     QWidget* _buildControlButtons();
     QorButton* _buildActionButton(const ScreenPalette& palette, bool enabled, QorIcons icon,
                                   const QString& label, std::function<void()> action);
+    // Names the button for screen readers and lets Enter press it as Space does.
+    QorButton* _accessible(QorButton* button, const QString& name);
     QWidget* _buildDrawer();
     QWidget* _buildDrawerMenuButton();
 
@@ -75,6 +77,7 @@ private:
 
     TrackerFactory _createTracker;
     QorClock _clock;
+    QObject* _pressOnEnter;
     std::unique_ptr<WorkTimeTracker> _tracker;
     std::unique_ptr<QorValuesNotifier> _trackerValuesNotifier;
 };
