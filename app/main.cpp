@@ -22,7 +22,5 @@ int main(int argc, char** argv)
         return 1;
     }
     windowManager.setContent(qor::WorkTimeTrackerApp::root(std::move(application)));
-    const int result = QApplication::exec();
-    qor::QorWindowManager::setInstance(nullptr);
-    return result;
+    return QApplication::exec();
 }

@@ -16,11 +16,7 @@ QorFakeWindowManager::QorFakeWindowManager()
     setInstance(this);
 }
 
-QorFakeWindowManager::~QorFakeWindowManager()
-{
-    if (&instance() == this)
-        setInstance(nullptr);
-}
+QorFakeWindowManager::~QorFakeWindowManager() = default;
 
 QCoro::Task<> QorFakeWindowManager::ensureInitialized()
 {

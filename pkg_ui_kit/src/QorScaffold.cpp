@@ -186,7 +186,8 @@ double QorScaffold::slideoutLeft() const
 
 bool QorScaffold::event(QEvent* event)
 {
-    if (event->type() == QEvent::Show || event->type() == QEvent::ParentChange)
+    // Attached when first shown: by then every provider above is in place.
+    if (event->type() == QEvent::Show)
         attach();
     return QWidget::event(event);
 }

@@ -13,7 +13,11 @@ QorWindowManager* installedManager = nullptr;
 
 } // namespace
 
-QorWindowManager::~QorWindowManager() = default;
+QorWindowManager::~QorWindowManager()
+{
+    if (installedManager == this)
+        installedManager = nullptr;
+}
 
 QorWindowManager& QorWindowManager::instance()
 {

@@ -92,6 +92,7 @@ TEST_F(QorLocaleModelTest, SettingNotifiesAtOnceAndAgainAfterTheMessagesAreLoade
 {
     QorLocaleModel model;
     model.setLocale("en_US");
+    QTest::qWait(0);
     QSignalSpy spy(&model, &QorListenable::notified);
 
     model.setLocale("de_DE");
