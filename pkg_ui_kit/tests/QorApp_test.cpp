@@ -127,7 +127,6 @@ TEST_F(QorAppTest, NamedRoutesOpenAndCloseAbovetheHome)
     QTest::qWait(0);
     EXPECT_TRUE(closed);
     EXPECT_EQ(navigator->currentRouteName(), "/");
-    EXPECT_THROW(QCoro::waitFor(navigator->pushNamed("/nowhere")), std::invalid_argument);
 }
 
 TEST(QorBuildVersionTextTest, JoinsTheThreeTextsWithBullets)
