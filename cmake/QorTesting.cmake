@@ -2,6 +2,10 @@
 # One test executable registered with CTest. Every test runs with its own empty home and
 # configuration folders under the build tree and the offscreen Qt platform, so no test reads
 # or writes the user's real files.
+# Tests run below build/test-homes, where an environment file points the package server at a
+# closed loopback port: a footer shown in a test never reaches for the real server.
+file(WRITE ${CMAKE_BINARY_DIR}/test-homes/dart_qor.env "PUBLISH_TO=http://127.0.0.1:9\n")
+
 function(qor_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

@@ -2,6 +2,7 @@
 
 #include "qor/core/QorBuildVersion.h"
 #include "qor/state/QorConsumer.h"
+#include "qor/ui_kit/QorPackageServerVersion.h"
 #include "qor/ui_kit/QorText.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
 #include "qor/ui_kit/theme/QorKitTheme.h"
@@ -23,6 +24,7 @@ QorBuildVersionText::QorBuildVersionText(QWidget* parent) : QWidget(parent)
             auto* text = dimmed(new QorText(textOf(version), QorKitTheme::of(position).typography.xSmall));
             text->setObjectName(QStringLiteral("buildVersion.text"));
             layout->addWidget(text, 0, Qt::AlignVCenter);
+            layout->addWidget(new QorPackageServerVersion, 0, Qt::AlignVCenter);
             return row;
         });
     auto* layout = new QHBoxLayout(this);

@@ -8,7 +8,8 @@ namespace qor {
 class QorBuildVersion;
 
 // The footer's version line: "Build ... • Revision ... • Version ..." of the provided
-// QorBuildVersion, dimmed and extra small, in a row that takes only the width it needs.
+// QorBuildVersion, dimmed and extra small, followed by the update check's download link, in a
+// row that takes only the width it needs.
 class QorBuildVersionText : public QWidget
 {
     Q_OBJECT
