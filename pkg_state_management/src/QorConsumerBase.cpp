@@ -33,7 +33,7 @@ bool QorConsumerBase::event(QEvent* event)
 void QorConsumerBase::listen(QorListenable* listenable, std::function<void()> onChange)
 {
     if (!onChange)
-        onChange = [this] { _ON_Change(); };
+        onChange = [this] { ON_Change(); };
     _listening.emplace_back(listenable, listenable->addListener(this, std::move(onChange)));
 }
 
@@ -57,7 +57,7 @@ void QorConsumerBase::_disposeUpdateHandler()
     _listening.clear();
 }
 
-void QorConsumerBase::_ON_Change()
+void QorConsumerBase::ON_Change()
 {
     ++_rebuildCounter;
     _updateNotifier(_rebuildNotifier, _rebuildCounter);

@@ -56,7 +56,7 @@ void QorPackageServerVersion::_build()
     blink->setObjectName(QStringLiteral("download"));
     _row->addWidget(new QorButton(QorButtonMode::link, blink, [check = QPointer(_check)] {
         if (check)
-            startUnawaited(check->_ON_DownloadClick());
+            startUnawaited(check->ON_DownloadClick());
     }));
 }
 

@@ -131,7 +131,7 @@ QCoro::Task<> QorPackageServerVersionCheck::check(QorBuildVersion build)
         if (!self)
             co_return;
         if (response.statusCode == 200) {
-            co_await _ON_CheckResponse(jsonBody(response), build, baseUrl);
+            co_await ON_CheckResponse(jsonBody(response), build, baseUrl);
             if (!self)
                 co_return;
         }
@@ -148,7 +148,7 @@ QCoro::Task<> QorPackageServerVersionCheck::check(QorBuildVersion build)
     }
 }
 
-QCoro::Task<> QorPackageServerVersionCheck::_ON_CheckResponse(nlohmann::json body, QorBuildVersion build,
+QCoro::Task<> QorPackageServerVersionCheck::ON_CheckResponse(nlohmann::json body, QorBuildVersion build,
                                                               QString baseUrl)
 {
     if (!body.is_object())
@@ -178,7 +178,7 @@ QCoro::Task<> QorPackageServerVersionCheck::_ON_CheckResponse(nlohmann::json bod
         if (!self || response.statusCode == 404)
             co_return;
         if (response.statusCode == 200)
-            _ON_CheckInstaller(jsonBody(response), latest, build, baseUrl);
+            ON_CheckInstaller(jsonBody(response), latest, build, baseUrl);
         else
             _showDownload(latest, build, baseUrl);
     } catch (const std::exception& error) {
@@ -186,7 +186,7 @@ QCoro::Task<> QorPackageServerVersionCheck::_ON_CheckResponse(nlohmann::json bod
     }
 }
 
-void QorPackageServerVersionCheck::_ON_CheckInstaller(const nlohmann::json& body,
+void QorPackageServerVersionCheck::ON_CheckInstaller(const nlohmann::json& body,
                                                       const SemanticVersion& latest,
                                                       const QorBuildVersion& build, const QString& baseUrl)
 {
@@ -202,7 +202,7 @@ void QorPackageServerVersionCheck::_showDownload(const SemanticVersion& latest, 
     downloadLabel.setValue(QStringLiteral("Download ") + latest.toString());
 }
 
-QCoro::Task<> QorPackageServerVersionCheck::_ON_DownloadClick()
+QCoro::Task<> QorPackageServerVersionCheck::ON_DownloadClick()
 {
     if (const auto& url = downloadUrl.value())
         _options.openUrl(QUrl(*url));

@@ -37,11 +37,11 @@ protected:
     // Calls the builder with the current objects.
     virtual QWidget* buildContent() = 0;
 
-    // Calls `onChange` (by default _ON_Change) on each notification of `listenable`.
+    // Calls `onChange` (by default ON_Change) on each notification of `listenable`.
     void listen(QorListenable* listenable, std::function<void()> onChange = {});
 
     // A change of an observed object: count it and queue a rebuild.
-    void _ON_Change();
+    void ON_Change();
 
 private:
     void _dependenciesChanged();

@@ -30,7 +30,7 @@ protected:
     {
         _current = &read<T>(this);
         if constexpr (std::derived_from<T, QorListenable>)
-            listen(_current, [this] { _ON_SelectionChange(); });
+            listen(_current, [this] { ON_SelectionChange(); });
         _select = _selector(*_current);
         _previous = _select;
     }
@@ -38,7 +38,7 @@ protected:
     QWidget* buildContent() override { return _builder(this, *_current, _select, nullptr); }
 
 private:
-    void _ON_SelectionChange()
+    void ON_SelectionChange()
     {
         _select = _selector(*_current);
         if (_equals ? _equals(_previous, _select) : _previous == _select)
@@ -46,7 +46,7 @@ private:
         const S previous = std::exchange(_previous, _select);
         if (_onSelectionChanged)
             _onSelectionChanged(previous, _select);
-        _ON_Change();
+        ON_Change();
     }
 
     Selector _selector;

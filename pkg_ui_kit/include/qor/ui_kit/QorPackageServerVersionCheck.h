@@ -43,14 +43,14 @@ public:
     QCoro::Task<> check(QorBuildVersion build);
 
     // The link's click: opens the package page.
-    QCoro::Task<> _ON_DownloadClick();
+    QCoro::Task<> ON_DownloadClick();
 
     QorValueNotifier<std::optional<QString>> downloadUrl{std::nullopt};
     QorValueNotifier<std::optional<QString>> downloadLabel{std::nullopt};
 
 private:
-    QCoro::Task<> _ON_CheckResponse(nlohmann::json body, QorBuildVersion build, QString baseUrl);
-    void _ON_CheckInstaller(const nlohmann::json& body, const SemanticVersion& latest,
+    QCoro::Task<> ON_CheckResponse(nlohmann::json body, QorBuildVersion build, QString baseUrl);
+    void ON_CheckInstaller(const nlohmann::json& body, const SemanticVersion& latest,
                             const QorBuildVersion& build, const QString& baseUrl);
     void _showDownload(const SemanticVersion& latest, const QorBuildVersion& build, const QString& baseUrl);
 
