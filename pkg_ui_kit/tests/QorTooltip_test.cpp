@@ -45,7 +45,7 @@ struct Fixture
 
 TEST(QorTooltipTest, BlankMessagesShowNothingAndAddNothing)
 {
-    for (const QString message : {QString(), QString("   "), QString("\t\n")}) {
+    for (const QString& message : {QString(), QString("   "), QString("\t\n")}) {
         Fixture f(message);
         EXPECT_EQ(f.wait(), nullptr);
         f.send(QEvent::Enter);
