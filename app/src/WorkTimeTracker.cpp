@@ -39,7 +39,16 @@ WorkTimeTracker::WorkTimeTracker(QorClock clock, ServerChoice server, std::funct
     : MultipressWrapper(std::move(clock), std::move(server)), _homeFolder(std::move(homeFolder))
 {
     if (!_homeFolder)
-        _homeFolder = [] { return QorPaths::instance().home(); };
+        _homeFolder = [] {
+            // Only the home folder is needed. A first folder resolution that fails on a later
+            // folder (a home without Documents or Downloads) has resolved home already; that
+            // failure must not cost the saved session or a log line.
+            try {
+                return QorPaths::instance().home();
+            } catch (const std::exception&) {
+                return QorPaths::instance().home();
+            }
+        };
 }
 
 WorkTimeTracker::~WorkTimeTracker() = default;
