@@ -181,17 +181,30 @@ MultipressWrapper::_openWorksheet(const std::vector<EmployeesHandleWorksheetsGet
     return *found;
 }
 
+QCoro::Task<std::optional<EmployeesHandleWorksheetsGetResponse>> MultipressWrapper::_fetchOpenWorksheet()
+{
+    QPointer<MultipressWrapper> self(this);
+    const auto worksheets =
+        co_await _client().client().getConnectorEmployeesHandleWorkSheets(_now(), selectedEmployeeId.value());
+    if (!self)
+        co_return std::nullopt;
+    co_return _openWorksheet(worksheets.data);
+}
+
+QString MultipressWrapper::_worksheetForm(QorInstant now) const
+{
+    return "date=" + toFormattedDate(now) + "&employee_number=" + QString::number(selectedEmployeeId.value());
+}
+
 QCoro::Task<> MultipressWrapper::_startOperation()
 {
     trace(_logger());
     if (selectedEmployeeId.value() <= 0 || selectedOperationId.value() <= 0)
         co_return;
     QPointer<MultipressWrapper> self(this);
-    const auto worksheets =
-        co_await _client().client().getConnectorEmployeesHandleWorkSheets(_now(), selectedEmployeeId.value());
+    const auto open = co_await _fetchOpenWorksheet();
     if (!self)
         co_return;
-    const auto open = _openWorksheet(worksheets.data);
     std::optional<EmployeesGetEmployeeInfoResponseOperation> operation;
     if (const auto& list = operations.value()) {
         const auto found = std::find_if(list->begin(), list->end(), [&](const auto& candidate) {
@@ -209,9 +222,7 @@ QCoro::Task<> MultipressWrapper::_startOperation()
                                         .startTime = toMultipressTimestamp(now),
                                         .employeeNumber = selectedEmployeeId.value(),
                                         .operationReady = false});
-    const QString body = "date=" + toFormattedDate(now) +
-                         "&employee_number=" + QString::number(selectedEmployeeId.value()) +
-                         "&data=" + dataOf(payload);
+    const QString body = _worksheetForm(now) + "&data=" + dataOf(payload);
     const auto reply = co_await _client().client().putConnectorEmployeesHandleWorkSheets(body);
     if (!self)
         co_return;
@@ -225,11 +236,9 @@ QCoro::Task<> MultipressWrapper::_stopOperation()
     if (selectedEmployeeId.value() <= 0 || selectedOperationId.value() <= 0)
         co_return;
     QPointer<MultipressWrapper> self(this);
-    const auto worksheets =
-        co_await _client().client().getConnectorEmployeesHandleWorkSheets(_now(), selectedEmployeeId.value());
+    const auto open = co_await _fetchOpenWorksheet();
     if (!self)
         co_return;
-    const auto open = _openWorksheet(worksheets.data);
     if (!open)
         co_return;
 
@@ -238,9 +247,7 @@ QCoro::Task<> MultipressWrapper::_stopOperation()
                              .copyWith({.stopTime = toMultipressTimestamp(now), .operationReady = true});
     // The id comes from the server: encoded, so it cannot add fields to the form.
     const QString id = payload.id ? encodeUriComponent(*payload.id) : "null";
-    const QString body = "date=" + toFormattedDate(now) +
-                         "&employee_number=" + QString::number(selectedEmployeeId.value()) + "&id=" + id +
-                         "&data=" + dataOf(payload);
+    const QString body = _worksheetForm(now) + "&id=" + id + "&data=" + dataOf(payload);
     const auto reply = co_await _client().client().postConnectorEmployeesHandleWorkSheets(body);
     if (!self)
         co_return;

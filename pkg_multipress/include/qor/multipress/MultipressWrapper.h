@@ -76,6 +76,11 @@ protected:
     std::optional<EmployeesHandleWorksheetsGetResponse>
     _openWorksheet(const std::vector<EmployeesHandleWorksheetsGetResponse>& worksheets) const;
 
+    // Today's worksheets of the selected employee, reduced to the open one of the selection.
+    QCoro::Task<std::optional<EmployeesHandleWorksheetsGetResponse>> _fetchOpenWorksheet();
+    // The start of the PUT and POST forms: the date and the selected employee.
+    QString _worksheetForm(QorInstant now) const;
+
     QorInstant _now() const { return _clock(); }
     static QorLogger& _logger();
 
