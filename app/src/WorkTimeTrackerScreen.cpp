@@ -24,7 +24,6 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,8 +50,6 @@ const QColor kWhite = QColor::fromRgba(0xFFFFFFFF);
 constexpr int kGap = 10;
 constexpr int kStatisticSpacing = 3; // 2.5 rounded to whole pixels
 constexpr int kCardInset = 12;
-const QColor kDialogBarrier = QColor::fromRgba(0x8A000000);
-constexpr int kDialogMaxWidth = 560;
 
 QString twoDigits(qint64 value)
 {
@@ -113,28 +110,6 @@ void clearLayout(QLayout* layout)
         delete item;
     }
 }
-
-// Space and Enter both press a focused button.
-class PressOnEnter : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !key->isAutoRepeat()) {
-                auto* button = static_cast<QAbstractButton*>(watched);
-                if (button->isEnabled())
-                    button->click();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // One card of the statistics row: icon, label and value in shades of one palette.
 class StatisticCard : public ScreenCard
@@ -251,8 +226,7 @@ WorkTimeTrackerScreen::WorkTimeTrackerScreen(QWidget* parent)
 {}
 
 WorkTimeTrackerScreen::WorkTimeTrackerScreen(TrackerFactory createTracker, QorClock clock, QWidget* parent)
-    : QWidget(parent), _createTracker(std::move(createTracker)), _clock(std::move(clock)),
-      _pressOnEnter(new PressOnEnter(this))
+    : QWidget(parent), _createTracker(std::move(createTracker)), _clock(std::move(clock))
 {
     setObjectName(QStringLiteral("WorkTimeTrackerScreen"));
     column(this, 0);
@@ -331,6 +305,13 @@ void WorkTimeTrackerScreen::_build()
                                      Qt::AlignTop | Qt::AlignHCenter, QorScaffold::kDefaultDuration);
     scaffold->setObjectName(QStringLiteral("screenScaffold"));
     layout()->addWidget(scaffold);
+    // The keyboard follows the eye: the app bar's menu first, then the timer's buttons.
+    QWidget* previous = findChild<QorButton*>(QStringLiteral("drawerMenuButton.button"))->kitButton();
+    for (const char* name : {"button.start", "button.pause", "button.resume", "button.reset"}) {
+        QWidget* next = findChild<QorButton*>(QLatin1String(name))->kitButton();
+        setTabOrder(previous, next);
+        previous = next;
+    }
     // Built while the screen is being shown, so it is shown by hand.
     scaffold->show();
 }
@@ -568,7 +549,6 @@ QorButton* WorkTimeTrackerScreen::_buildActionButton(const ScreenPalette& palett
 QorButton* WorkTimeTrackerScreen::_accessible(QorButton* button, const QString& name)
 {
     button->kitButton()->setAccessibleName(name);
-    button->kitButton()->installEventFilter(_pressOnEnter);
     return button;
 }
 
@@ -597,12 +577,9 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
         Qt::AlignVCenter);
     titleRow->addWidget(new QorText(QStringLiteral("Confirm Reset")), 0, Qt::AlignVCenter);
     titleRow->addStretch();
-    // Text layout breaks lines only at the line separator.
-    auto* content =
-        new QorText(QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will stop the "
-                                   "current session and save it to the log file.")
-                        .replace(QLatin1Char('\n'), QChar::LineSeparator),
-                    QorTextStyle{.fontSize = 14});
+    auto* content = new QorText(QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will "
+                                               "stop the current session and save it to the log file."),
+                                QorTextStyle{.fontSize = 14});
 
     // The buttons are made before the dialog they close.
     auto dialogHolder = std::make_shared<QPointer<QorAlertDialog>>();
@@ -622,14 +599,10 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
                             QStringLiteral("Yes"));
     yes->setObjectName(QStringLiteral("resetDialog.yes"));
 
-    auto* dialog = new QorAlertDialog(title, content, {no, yes}, kDialogBarrier, this);
+    auto* dialog = new QorAlertDialog(title, content, {no, yes}, Qt::transparent, this);
     dialog->setObjectName(QStringLiteral("resetDialog"));
     dialog->setAccessibleName(QStringLiteral("Confirm Reset"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // Narrower than the window, so the text wraps inside it.
-    dialog->setMaximumWidth(std::min(kDialogMaxWidth, window()->width() - 2 * 24));
-    // The dialog sizes itself before it knows its width; the wrapped text keeps its lines.
-    content->setMinimumHeight(content->heightForWidth(dialog->maximumWidth() - 2 * 24));
     *dialogHolder = dialog;
     dialog->open();
     no->kitButton()->setFocus(Qt::OtherFocusReason);

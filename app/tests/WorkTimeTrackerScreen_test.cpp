@@ -320,10 +320,8 @@ TEST_F(WorkTimeTrackerScreenTest, OnlyYesInTheConfirmationResets)
     for (const QorText* text : resetDialog()->findChildren<QorText*>())
         texts << text->text();
     EXPECT_TRUE(texts.contains("Confirm Reset"));
-    EXPECT_TRUE(
-        texts.contains(QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will stop the "
-                                      "current session and save it to the log file.")
-                           .replace('\n', QChar::LineSeparator)));
+    EXPECT_TRUE(texts.contains("Are you sure you want to reset the work timer?\n\nThis will stop the current "
+                               "session and save it to the log file."));
     resetDialog()->findChild<QorButton*>("resetDialog.no")->kitButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !resetDialog(); }));
     EXPECT_EQ(tracker->state.value(), WorkState::running);
@@ -498,6 +496,24 @@ TEST_F(WorkTimeTrackerScreenTest, MenuButtonOpensTheDrawerOnlyWhileIdle)
     tracker->overtimeReached.setValue(false);
     press("drawerMenuButton.button");
     EXPECT_TRUE(waitUntil([&] { return model->isDrawerOpen(); }));
+}
+
+TEST_F(WorkTimeTrackerScreenTest, TabRunsFromTheMenuThroughTheTimerButtonsInReadingOrder)
+{
+    const QStringList names{"drawerMenuButton.button", "button.start", "button.pause", "button.resume",
+                            "button.reset"};
+    QHash<QWidget*, QString> nameOf;
+    for (const QString& name : names)
+        nameOf.insert(part<QorButton>(name)->kitButton(), name);
+    QWidget* first = part<QorButton>(names.first())->kitButton();
+    QStringList order;
+    QWidget* widget = first;
+    do {
+        if (nameOf.contains(widget))
+            order << nameOf.value(widget);
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    EXPECT_EQ(order, names);
 }
 
 // Renders the window in each situation the user meets into screenshots/ of the working folder.

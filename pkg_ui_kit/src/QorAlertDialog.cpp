@@ -1,7 +1,10 @@
 #include "qor/ui_kit/QorAlertDialog.h"
 
 #include "QorKitStyle.h"
+#include "qor/state/QorProvider.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
+#include "qor/ui_kit/theme/QorDefaultTextStyle.h"
+#include "qor/ui_kit/theme/QorKitTheme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -14,6 +17,8 @@ namespace {
 
 constexpr int kShadow = 12;
 constexpr int kPadding = 24;
+// The least room the dialog leaves on either side inside its window.
+constexpr int kWindowMargin = 24;
 
 // Fills its window in one colour and takes every click.
 class QorBarrier : public QWidget
@@ -45,10 +50,27 @@ QorAlertDialog::QorAlertDialog(QWidget* title, QWidget* content, std::vector<QWi
     layout->setContentsMargins(kShadow + kPadding, kShadow + kPadding, kShadow + kPadding,
                                kShadow + kPadding);
     layout->setSpacing(QorKitStyle::kGap);
+    // The title reads large and semibold, the content in the muted foreground.
+    const auto styled = [](QWidget* part, auto pick) {
+        return new QorProvider<QorDefaultTextStyle>(
+            [pick](QWidget* position) {
+                const QorKitTheme theme = QorKitTheme::of(position);
+                return QorDefaultTextStyle{pick(theme.typography, theme.colorScheme)};
+            },
+            {}, part);
+    };
     if (title)
-        layout->addWidget(title);
+        layout->addWidget(styled(title, [](const QorTypography& typography, const QorColorScheme& scheme) {
+            QorTextStyle style = typography.sans.merge(typography.large).merge(typography.semiBold);
+            style.color = scheme.foreground;
+            return style;
+        }));
     if (content)
-        layout->addWidget(content);
+        layout->addWidget(styled(content, [](const QorTypography& typography, const QorColorScheme& scheme) {
+            QorTextStyle style = typography.sans.merge(typography.small);
+            style.color = scheme.mutedForeground;
+            return style;
+        }));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, QorKitStyle::kGap * 2, 0, 0);
     row->setSpacing(QorKitStyle::kGap);
@@ -69,13 +91,23 @@ void QorAlertDialog::showEvent(QShowEvent* event)
 {
     QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
     if (window) {
-        adjustSize();
+        _fitTo(window->width());
         const QRect frame(window->mapToGlobal(QPoint(0, 0)), window->size());
         move(frame.center() - rect().center());
         if (_barrierColor.alpha() > 0 && !_barrier)
             _barrier = new QorBarrier(_barrierColor, window);
     }
     QDialog::showEvent(event);
+}
+
+void QorAlertDialog::_fitTo(int windowWidth)
+{
+    // Within the window, between the kit's limits, as tall as the wrapped content needs there.
+    const int widest = std::min(maximumWidth(), std::max(minimumWidth(), windowWidth - 2 * kWindowMargin));
+    const int width = std::min(std::max(layout()->sizeHint().width(), minimumWidth()), widest);
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->sizeHint().height();
+    resize(width, height);
 }
 
 void QorAlertDialog::hideEvent(QHideEvent* event)

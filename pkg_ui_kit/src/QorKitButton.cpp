@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -50,8 +51,12 @@ QorKitButton::QorKitButton(Style style, QWidget* leading, QWidget* content, QWid
         layout->addStretch();
     layout->addWidget(texts, 0, Qt::AlignVCenter);
     layout->addStretch();
-    if (!centred)
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (!centred) {
+        // Stretched content may wrap; the button then grows to the lines it needs.
+        QSizePolicy stretched(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        stretched.setHeightForWidth(true);
+        setSizePolicy(stretched);
+    }
     setContentScale(1.0);
 }
 
@@ -158,6 +163,19 @@ bool QorKitButton::event(QEvent* event)
         break;
     }
     return QAbstractButton::event(event);
+}
+
+void QorKitButton::keyPressEvent(QKeyEvent* event)
+{
+    // Enter presses a focused button as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        click();
+    event->accept();
 }
 
 void QorKitButton::focusInEvent(QFocusEvent* event)

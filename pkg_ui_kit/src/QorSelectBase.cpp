@@ -197,13 +197,21 @@ void QorSelectBase::openPopup()
     popup->ensurePolished();
     list->adjustSize();
 
-    // As wide as the entries, within the limits; a scroll bar when they are taller.
+    // As wide as the entries, within the limits; as tall as they are at that width (long labels
+    // wrap), with a scroll bar when that is taller than the limit.
     const QSize content = list->sizeHint();
-    const bool scrolls = content.height() + 2 > kPopupMaxHeight;
-    const int scrollBar = scrolls ? scroll->verticalScrollBar()->sizeHint().width() : 0;
-    const QSize size = QSize(content.width() + scrollBar + 2, content.height() + 2)
-                           .expandedTo(popup->minimumSizeHint())
-                           .boundedTo(QSize(kPopupMaxWidth, kPopupMaxHeight));
+    const auto heightAt = [list, content](int width) {
+        return list->hasHeightForWidth() ? list->heightForWidth(width) : content.height();
+    };
+    int width = std::min(content.width() + 2, kPopupMaxWidth);
+    int height = heightAt(width - 2) + 2;
+    if (height > kPopupMaxHeight) {
+        const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
+        width = std::min(content.width() + scrollBar + 2, kPopupMaxWidth);
+        height = heightAt(width - scrollBar - 2) + 2;
+    }
+    const QSize size =
+        QSize(width, height).expandedTo(popup->minimumSizeHint()).boundedTo(QSize(kPopupMaxWidth, kPopupMaxHeight));
     // Fixed, so that the layout cannot grow the popup away from its anchor.
     popup->setFixedSize(size);
     const QPoint anchor = _field->mapToGlobal(QPoint(_field->width() / 2, _field->height() + kPopupGap));

@@ -40,7 +40,7 @@ QorSelectItemButtonBase::QorSelectItemButtonBase(QorText* label, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(theme);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setSizePolicy(_kitButton->sizePolicy());
 }
 
 } // namespace qor

@@ -15,6 +15,13 @@ namespace qor {
 
 namespace {
 
+// Text layout breaks lines only at the Unicode line separator.
+QString layoutText(const QString& text)
+{
+    QString result = text;
+    return result.replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
 // Paints its QorText: the owner holds the fields, this body lays the lines out.
 class QorTextBody : public QWidget
 {
@@ -69,7 +76,7 @@ public:
 
     QSize sizeHint() const override
     {
-        QTextLayout layout(_owner->text());
+        QTextLayout layout(layoutText(_owner->text()));
         const QSizeF size = layOut(layout, std::numeric_limits<qreal>::max() / 4);
         return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
     }
@@ -79,7 +86,7 @@ public:
         if (!wraps())
             return QSize(0, sizeHint().height());
         // The longest word must fit.
-        QTextLayout layout(_owner->text());
+        QTextLayout layout(layoutText(_owner->text()));
         const QSizeF size = layOut(layout, 1, QTextOption::WordWrap);
         return QSize(int(std::ceil(size.width())), 0);
     }
@@ -88,14 +95,14 @@ public:
 
     int heightForWidth(int width) const override
     {
-        QTextLayout layout(_owner->text());
+        QTextLayout layout(layoutText(_owner->text()));
         return int(std::ceil(layOut(layout, width).height()));
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QTextLayout layout(_owner->text());
+        QTextLayout layout(layoutText(_owner->text()));
         const QSizeF size = layOut(layout, width());
         const QColor color = _owner->effectiveStyle().color.value_or(palette().color(QPalette::WindowText));
         // Draw into a layer so that an overflowing single line can fade out at its end.

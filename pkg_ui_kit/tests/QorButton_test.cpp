@@ -134,6 +134,28 @@ TEST(QorButtonTest, DisabledButtonIgnoresClicksAndShowsNoHandCursor)
     EXPECT_DOUBLE_EQ(drawnOpacity(button->kitButton()), 1.0);
 }
 
+TEST(QorButtonTest, SpaceAndEnterPressAFocusedButtonUnlessDisabled)
+{
+    int presses = 0;
+    auto* button = QorButton::filled("Start", std::nullopt, [&] { ++presses; });
+    Window window(button);
+    QorKitButton* kit = button->kitButton();
+    kit->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(kit, Qt::Key_Space);
+    QTest::keyClick(kit, Qt::Key_Return);
+    QTest::keyClick(kit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(presses, 3);
+    // Enter with a modifier is someone else's shortcut.
+    QTest::keyClick(kit, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(presses, 3);
+
+    button->setDisabled(true);
+    QTest::keyClick(kit, Qt::Key_Space);
+    QTest::keyClick(kit, Qt::Key_Return);
+    EXPECT_EQ(presses, 3);
+}
+
 TEST(QorButtonTest, NestedDisabledAreasDimOnce)
 {
     auto* button = QorButton::filled("Start", std::nullopt, {}, true);

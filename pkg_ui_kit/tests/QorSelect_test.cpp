@@ -118,3 +118,21 @@ TEST(QorSelectTest, DisabledSelectIsDimmedNeverOpensAndNeverReports)
     QTest::qWait(0);
     EXPECT_EQ(f.select->popup(), nullptr);
 }
+
+TEST(QorSelectTest, LongLabelWrapsAndItsEntryGrowsToShowEveryLine)
+{
+    Fixture f({"Short", "An operation name far too long to fit on one line of a popup that is 300 wide"}, false);
+    f.select->openPopup();
+    ASSERT_NE(f.select->popup(), nullptr);
+    QTest::qWait(0);
+    const QList<QorSelectItemButtonBase*> entries = f.select->popup()->findChildren<QorSelectItemButtonBase*>();
+    ASSERT_EQ(entries.size(), 2);
+    QorText* longLabel = entries[1]->label();
+    EXPECT_GT(longLabel->height(), entries[0]->label()->height() * 3 / 2); // two lines at least
+    EXPECT_GE(longLabel->height(), longLabel->heightForWidth(longLabel->width()));
+    EXPECT_GT(entries[1]->height(), entries[0]->height());
+    // Both entries show whole, without scrolling.
+    const QPoint bottom = entries[1]->mapTo(f.select->popup(), QPoint(0, entries[1]->height()));
+    EXPECT_LE(bottom.y(), f.select->popup()->height());
+    EXPECT_LE(f.select->popup()->width(), 300);
+}

@@ -2,6 +2,7 @@
 #include "qor/ui_kit/QorClickable.h"
 #include "qor/ui_kit/QorConditional.h"
 #include "qor/ui_kit/QorNothing.h"
+#include "qor/ui_kit/QorText.h"
 
 #include <QHBoxLayout>
 #include <QTest>
@@ -88,4 +89,24 @@ TEST(QorAlertDialogTest, ModalWithActionsInOrderAndBarrierOnlyWhenColoured)
         dialog.close();
         EXPECT_EQ(dialog.barrier(), nullptr);
     }
+}
+
+TEST(QorAlertDialogTest, FitsInsideItsWindowAndShowsEveryLineOfWrappedContent)
+{
+    QWidget window;
+    window.resize(455, 665);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    auto* content = new QorText("Are you sure you want to reset the work timer? It has been running since this "
+                                "morning.\n\nThis will stop the current session and save it to the log file.",
+                                QorTextStyle{.fontSize = 14});
+    QorAlertDialog dialog(new QorText("Confirm Reset"), content, {new QorText("No")}, Qt::transparent, &window);
+    dialog.open();
+    QTest::qWait(0);
+    EXPECT_LE(dialog.width(), window.width());
+    EXPECT_LT(content->width(), content->sizeHint().width()); // it had to wrap
+    EXPECT_GE(content->height(), content->heightForWidth(content->width()));
+    // Centred over the window.
+    EXPECT_NEAR(dialog.geometry().center().x(), window.geometry().center().x(), 1);
 }

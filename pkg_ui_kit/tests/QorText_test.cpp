@@ -68,6 +68,19 @@ TEST(QorTextTest, WrapsByDefaultWithinMaxLines)
     EXPECT_FALSE(single.hasHeightForWidth());
 }
 
+TEST(QorTextTest, LineFeedsBreakLinesAndTwoOfThemLeaveAnEmptyLine)
+{
+    QorText one("First");
+    QorText broken("First\nSecond");
+    QorText gap("First\n\nSecond");
+    const int oneLine = one.sizeHint().height();
+    EXPECT_NEAR(broken.sizeHint().height(), 2 * oneLine, 1);
+    EXPECT_NEAR(gap.heightForWidth(400), 3 * oneLine, 3); // each line rounds up on its own
+    // A line feed ends a line even where the text does not wrap.
+    QorText single("First\nSecond", std::nullopt, false);
+    EXPECT_NEAR(single.sizeHint().height(), 2 * oneLine, 1);
+}
+
 TEST(QorTextTest, DimmedUsesTheLightenedMutedForeground)
 {
     auto* text = dimmed(new QorText("v1.2.3"));

@@ -77,7 +77,6 @@ private:
 
     TrackerFactory _createTracker;
     QorClock _clock;
-    QObject* _pressOnEnter;
     std::unique_ptr<WorkTimeTracker> _tracker;
     std::unique_ptr<QorValuesNotifier> _trackerValuesNotifier;
 };

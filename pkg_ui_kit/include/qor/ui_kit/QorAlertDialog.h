@@ -29,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void _fitTo(int windowWidth);
     void _removeBarrier();
 
     QColor _barrierColor;

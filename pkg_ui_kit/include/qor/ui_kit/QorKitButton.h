@@ -42,8 +42,8 @@ public:
         // primary foreground.
         bool explicitStyle = false;
         std::optional<QColor> background;
-        // Centred content keeps the button at its natural width; left-aligned content lets it
-        // stretch across its row.
+        // Centred content keeps the button at its natural size; left-aligned content lets it
+        // stretch across its row and grow to the lines its content wraps into.
         Qt::Alignment contentAlignment = Qt::AlignHCenter;
     };
 
@@ -68,6 +68,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
