@@ -1,6 +1,7 @@
 #include "qor/ui_kit/QorSelectBase.h"
 
 #include "QorKitStyle.h"
+#include "qor/core_ui/ColorExtension.h"
 #include "qor/state/ReadContext.h"
 #include "qor/ui_kit/QorDisabled.h"
 #include "qor/ui_kit/QorSelectItemButtonBase.h"
@@ -182,6 +183,13 @@ void QorSelectBase::openPopup()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
+    // A thin, flat scroll bar: a rounded, half-muted thumb, no arrows and no groove.
+    scroll->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { width: 10px; background: transparent; margin: 4px 2px 4px 0; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 24px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+                       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
+            .arg(scaleAlpha(colorScheme(this).mutedForeground, 0.4).name(QColor::HexArgb)));
     scroll->setWidget(list);
     // The popup paints the popover card behind the entries.
     list->setAutoFillBackground(false);
