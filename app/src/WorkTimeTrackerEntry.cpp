@@ -1,12 +1,35 @@
 #include "qor/app/WorkTimeTrackerEntry.h"
 
 #include "qor/app/QorAppBinding.h"
+#include "qor/app/WorkTimeTrackerApp.h"
 #include "qor/core/QorLogger.h"
 #include "qor/core/QorStringExtension.h"
 #include "qor/core_ui/ApplicationImpl.h"
+#include "qor/ui_kit/QorQtWindowManager.h"
 #include "qor/ui_kit/QorWindowManager.h"
 
+#include <QApplication>
+#include <cstdio>
+#include <exception>
+
 namespace qor {
+
+int WorkTimeTrackerEntry::run()
+{
+    QApplication::setApplicationName(QStringLiteral("qor-work-time-tracker"));
+    QorQtWindowManager windowManager;
+    QorWindowManager::setInstance(&windowManager);
+
+    std::unique_ptr<IApplication> application;
+    try {
+        application = QCoro::waitFor(start());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Start-up failed: %s\n", error.what());
+        return 1;
+    }
+    windowManager.setContent(WorkTimeTrackerApp::root(std::move(application)));
+    return QApplication::exec();
+}
 
 QCoro::Task<std::unique_ptr<IApplication>> WorkTimeTrackerEntry::start()
 {

@@ -13,6 +13,10 @@ namespace qor {
 class WorkTimeTrackerEntry
 {
 public:
+    // Starts the application inside the running QApplication and runs its event loop; the
+    // exit code of the program.
+    static int run();
+
     // Everything before the root: the log listener, the toolkit, the application object and
     // the window. A failure ends the start before any view exists.
     static QCoro::Task<std::unique_ptr<IApplication>> start();
