@@ -8,15 +8,14 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 namespace qor {
 
 namespace {
 
-constexpr int kShadow = 12;
 constexpr int kPadding = 24;
+constexpr double kCornerRadius = 8;
 // The least room the dialog leaves on either side inside its window.
 constexpr int kWindowMargin = 24;
 
@@ -44,11 +43,9 @@ QorAlertDialog::QorAlertDialog(QWidget* title, QWidget* content, std::vector<QWi
                                QColor barrierColor, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), _barrierColor(barrierColor)
 {
-    setAttribute(Qt::WA_TranslucentBackground);
     setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(kShadow + kPadding, kShadow + kPadding, kShadow + kPadding,
-                               kShadow + kPadding);
+    layout->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     layout->setSpacing(QorKitStyle::kGap);
     // The title reads large and semibold, the content in the muted foreground.
     const auto styled = [](QWidget* part, auto pick) {
@@ -79,7 +76,7 @@ QorAlertDialog::QorAlertDialog(QWidget* title, QWidget* content, std::vector<QWi
         row->addWidget(action);
     layout->addLayout(row);
     setMinimumWidth(360);
-    setMaximumWidth(520 + 2 * kShadow);
+    setMaximumWidth(520);
 }
 
 QorAlertDialog::~QorAlertDialog()
@@ -121,23 +118,16 @@ void QorAlertDialog::_removeBarrier()
     delete _barrier;
 }
 
+void QorAlertDialog::resizeEvent(QResizeEvent* event)
+{
+    QorKitStyle::cutToCard(this, colorScheme(this).background, kCornerRadius);
+    QDialog::resizeEvent(event);
+}
+
 void QorAlertDialog::paintEvent(QPaintEvent*)
 {
     const QorColorScheme scheme = colorScheme(this);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(rect()).adjusted(kShadow, kShadow, -kShadow, -kShadow);
-    // A soft shadow: a few widening, fading outlines.
-    for (int step = kShadow; step > 0; step -= 2) {
-        QPainterPath shadow;
-        shadow.addRoundedRect(card.adjusted(-step, -step + 4, step, step + 4), 8 + step, 8 + step);
-        painter.fillPath(shadow, QColor(0, 0, 0, 4));
-    }
-    QPainterPath path;
-    path.addRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    painter.fillPath(path, scheme.background);
-    painter.setPen(QPen(scheme.border, 1));
-    painter.drawPath(path);
+    QorKitStyle::paintCard(this, scheme.background, scheme.border, kCornerRadius);
 }
 
 } // namespace qor

@@ -78,15 +78,11 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         const QorColorScheme scheme = colorScheme(this);
+        const bool hot = isEnabled() && (underMouse() || isDown());
+        QorKitStyle::paintCard(this, hot ? scheme.accent : scheme.background,
+                               _keyboardFocus ? scheme.ring : scheme.input);
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), QorKitStyle::kCornerRadius,
-                            QorKitStyle::kCornerRadius);
-        const bool hot = isEnabled() && (underMouse() || isDown());
-        painter.fillPath(path, hot ? scheme.accent : scheme.background);
-        painter.setPen(QPen(_keyboardFocus ? scheme.ring : scheme.input, 1));
-        painter.drawPath(path);
         // The chevron points down, in the muted foreground.
         const QPointF centre(width() - 12 - kChevron / 2.0, height() / 2.0);
         QPainterPath chevron;
@@ -108,23 +104,17 @@ class QorSelectPopup : public QWidget
 public:
     explicit QorSelectPopup(QWidget* owner) : QWidget(owner, Qt::Popup | Qt::FramelessWindowHint)
     {
-        setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_DeleteOnClose);
         setObjectName(QStringLiteral("select.popup"));
     }
 
 protected:
+    void resizeEvent(QResizeEvent*) override { QorKitStyle::cutToCard(this, colorScheme(this).popover); }
+
     void paintEvent(QPaintEvent*) override
     {
         const QorColorScheme scheme = colorScheme(this);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), QorKitStyle::kCornerRadius,
-                            QorKitStyle::kCornerRadius);
-        painter.fillPath(path, scheme.popover);
-        painter.setPen(QPen(scheme.border, 1));
-        painter.drawPath(path);
+        QorKitStyle::paintCard(this, scheme.popover, scheme.border);
     }
 };
 

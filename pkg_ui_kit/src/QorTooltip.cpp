@@ -1,13 +1,12 @@
 #include "qor/ui_kit/QorTooltip.h"
 
+#include "QorKitStyle.h"
 #include "qor/core/QorStringExtension.h"
 #include "qor/ui_kit/QorText.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
 #include "qor/ui_kit/theme/QorKitTheme.h"
 
 #include <QEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -23,7 +22,6 @@ public:
     QorTooltipBox(const QString& message, QWidget* owner)
         : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint)
     {
-        setAttribute(Qt::WA_TranslucentBackground);
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_DeleteOnClose);
@@ -38,14 +36,8 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 6, 6);
-        painter.fillPath(path, _background);
-    }
+    void resizeEvent(QResizeEvent*) override { QorKitStyle::cutToCard(this, _background); }
+    void paintEvent(QPaintEvent*) override { QorKitStyle::paintCard(this, _background, std::nullopt); }
 
 private:
     QColor _background;
