@@ -58,6 +58,11 @@ TEST(QorSelectTest, ClickOpensPopupBelowAndChoosingReportsTheItem)
         QPoint(f.select->field()->width() / 2, f.select->field()->height() + QorSelectBase::kPopupGap));
     EXPECT_NEAR(popup.center().x(), fieldBottom.x(), 1);
     EXPECT_EQ(popup.top(), fieldBottom.y());
+    // Its round corners are cut out of the window, not left see-through.
+    const QRegion shape = f.select->popup()->mask();
+    EXPECT_FALSE(shape.contains(QPoint(0, 0)));
+    EXPECT_TRUE(shape.contains(f.select->popup()->rect().center()));
+    EXPECT_FALSE(f.select->popup()->testAttribute(Qt::WA_TranslucentBackground));
 
     // An entry hovers in a light shade of the primary colour.
     QorKitButton* entry = entries[0]->kitButton();

@@ -107,6 +107,7 @@ TEST(QorAlertDialogTest, FitsInsideItsWindowAndShowsEveryLineOfWrappedContent)
     EXPECT_LE(dialog.width(), window.width());
     EXPECT_LT(content->width(), content->sizeHint().width()); // it had to wrap
     EXPECT_GE(content->height(), content->heightForWidth(content->width()));
+    EXPECT_FALSE(dialog.mask().contains(QPoint(0, 0))); // round corners cut out
     // Centred over the window.
     EXPECT_NEAR(dialog.geometry().center().x(), window.geometry().center().x(), 1);
 }
