@@ -4,6 +4,7 @@
 #include "qor/app/WorkTimeTrackerApp.h"
 #include "qor/core/QorLogger.h"
 #include "qor/core/QorStringExtension.h"
+#include "qor/core/QorWaitFor.h"
 #include "qor/core_ui/ApplicationImpl.h"
 #include "qor/ui_kit/QorQtWindowManager.h"
 #include "qor/ui_kit/QorWindowManager.h"
@@ -22,7 +23,7 @@ int WorkTimeTrackerEntry::run()
 
     std::unique_ptr<IApplication> application;
     try {
-        application = QCoro::waitFor(start());
+        application = waitForResult(start());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Start-up failed: %s\n", error.what());
         return 1;

@@ -1,6 +1,6 @@
-#include "QorTestTasks.h"
 #include "qor/app/WorkTimeTracker.h"
 #include "qor/core/QorTime.h"
+#include "qor/core/QorWaitFor.h"
 
 #include <QDateTime>
 #include <QDir>

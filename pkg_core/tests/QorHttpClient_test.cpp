@@ -1,6 +1,6 @@
 #include "QorTestPrinters.h"
-#include "QorTestTasks.h"
 #include "qor/core/QorHttpClient.h"
+#include "qor/core/QorWaitFor.h"
 
 #include <QAbstractHttpServer>
 #include <QHttpServerRequest>

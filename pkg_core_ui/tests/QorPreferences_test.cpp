@@ -1,6 +1,6 @@
 #include "QorTestPrinters.h"
-#include "QorTestTasks.h"
 #include "qor/core/QorLogger.h"
+#include "qor/core/QorWaitFor.h"
 #include "qor/core_ui/ApplicationImpl.h"
 #include "qor/core_ui/QorPreferenceTypeError.h"
 #include "qor/core_ui/QorPreferences.h"

@@ -1,6 +1,6 @@
 #include "QorTestPrinters.h"
-#include "QorTestTasks.h"
 #include "qor/core/QorHttpClient.h"
+#include "qor/core/QorWaitFor.h"
 #include "qor/multipress/HttpLoggingInterceptor.h"
 #include "qor/multipress/MultipressClient.h"
 #include "qor/multipress/MultipressJsonException.h"

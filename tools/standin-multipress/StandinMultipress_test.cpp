@@ -1,7 +1,7 @@
 #include "QorTestPrinters.h"
-#include "QorTestTasks.h"
 #include "StandinMultipress.h"
 #include "qor/core/QorHttpException.h"
+#include "qor/core/QorWaitFor.h"
 #include "qor/multipress/MultipressWrapper.h"
 
 #include <QHostAddress>

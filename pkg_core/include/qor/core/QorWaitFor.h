@@ -29,8 +29,8 @@ QCoro::Task<CapturedResult<T>> captureFailure(QCoro::Task<T> task, std::exceptio
 
 } // namespace detail
 
-// QCoro::waitFor never returns when the task fails; this runs the task to its end and rethrows
-// its failure, so tests can EXPECT_THROW on coroutines.
+// Runs the task to its end in a local event loop and gives its result or rethrows its failure.
+// QCoro::waitFor alone never returns when the task fails.
 template <class T> T waitForResult(QCoro::Task<T> task)
 {
     std::exception_ptr failure;
