@@ -1,4 +1,5 @@
 #include "qor/core/QorBuildVersion.h"
+#include "qor/core/QorWaitFor.h"
 #include "qor/ui_kit/QorApp.h"
 #include "qor/ui_kit/QorBuildVersionText.h"
 #include "qor/ui_kit/QorFakeWindowManager.h"
@@ -126,6 +127,10 @@ TEST_F(QorAppTest, NamedRoutesOpenAndCloseAbovetheHome)
     navigator->pop();
     QTest::qWait(0);
     EXPECT_TRUE(closed);
+    EXPECT_EQ(navigator->currentRouteName(), "/");
+
+    // An unknown name fails the push and leaves the stack as it was.
+    EXPECT_THROW(waitForResult(navigator->pushNamed("/nowhere")), std::invalid_argument);
     EXPECT_EQ(navigator->currentRouteName(), "/");
 }
 
