@@ -6,6 +6,7 @@
 #include "qor/ui_kit/QorFakeWindowManager.h"
 #include "qor/ui_kit/QorLocaleModel.h"
 #include "qor/ui_kit/QorMinSizeContainer.h"
+#include "qor/ui_kit/QorNavigator.h"
 #include "qor/ui_kit/QorScaffoldModel.h"
 #include "qor/ui_kit/theme/QorBusyModel.h"
 #include "qor/ui_kit/theme/QorCustomerSchemeModel.h"
@@ -78,6 +79,24 @@ TEST_F(WorkTimeTrackerAppTest, TheFrameHoldsTheMainScreenInTheMinimumSizeContain
     QorProvider<QorCustomerThemeModel>::maybeOf(home())->notifyListeners();
     QTest::qWait(0);
     EXPECT_EQ(root->findChild<QorApp*>(), frame);
+}
+
+TEST_F(WorkTimeTrackerAppTest, F1OpensTheAboutPageWhoseLicenceTilesOpenTheLicences)
+{
+    auto* frame = root->findChild<QorApp*>();
+    QTest::keyClick(frame, Qt::Key_F1);
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(0);
+    QorNavigator* navigator = frame->navigator();
+    ASSERT_EQ(navigator->currentRouteName(), "/about");
+    const QList<QWidget*> tiles = navigator->currentPage()->findChildren<QWidget*>("license.tile");
+    ASSERT_FALSE(tiles.isEmpty());
+
+    QTest::mouseClick(tiles.first(), Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(0);
+    EXPECT_EQ(navigator->currentRouteName(), "/license");
+    EXPECT_TRUE(navigator->currentPage()->isVisible());
 }
 
 TEST_F(WorkTimeTrackerAppTest, WritesAPictureOfTheStartedWindow)

@@ -352,6 +352,15 @@ void Bivex::placeParts(Axis axis)
 void Bivex::layoutContent()
 {
     _viewport->setGeometry(rect());
+    // Measuring polishes the child, which then reads what its ancestors provide. A view inside a
+    // tree that has not been shown may not be in its final place yet; the show measures it.
+    if (isVisible() || isWindow())
+        measureChild();
+    rebuild();
+}
+
+void Bivex::measureChild()
+{
     const QMargins margins = _verticalDesign.padding + (_horizontal ? _horizontalDesign.padding : QMargins());
     const QSize minimum(
         _child->minimumWidth() > 0 ? _child->minimumWidth() : _child->minimumSizeHint().width(),
@@ -375,7 +384,6 @@ void Bivex::layoutContent()
         _horizontalScrollController->applyDimensions(
             this->width(), extent(boundedWidth + margins.left() + margins.right(), this->width()));
     positionChild();
-    rebuild();
 }
 
 void Bivex::positionChild()

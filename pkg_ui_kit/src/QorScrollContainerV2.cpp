@@ -16,8 +16,9 @@ QorScrollContainerV2::QorScrollContainerV2(QWidget* child, bool horizontal, QorS
 {
     const BivexDesign design{{}, physics};
     const BivexTrack track;
+    // Made inside the container, so it waits for the container's tree before measuring the child.
     _bivex = new Bivex(child, _verticalController, _horizontalController, design, design, track, track, {},
-                       {}, {}, horizontal);
+                       {}, {}, horizontal, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_bivex);

@@ -82,6 +82,8 @@ private:
     void rebuild();
     void placeParts(Axis axis);
     void layoutContent();
+    // The child's size along and across the scrolling axes, and the scroll ranges it gives.
+    void measureChild();
     void positionChild();
     void schedulePostFrame();
     void ON_PostFrame();
