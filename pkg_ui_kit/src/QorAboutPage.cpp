@@ -73,7 +73,6 @@ QorAboutPage::QorAboutPage(const std::any& argument, QWidget* parent)
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(20, 20, 20, 20);
     columnLayout->setSpacing(12);
-    columnLayout->setAlignment(Qt::AlignTop);
     columnLayout->addWidget(new QorText(_info.applicationName, typography.h3));
     columnLayout->addWidget(new QorBuildVersionText, 0, Qt::AlignLeft);
     columnLayout->addSpacing(8);
@@ -84,6 +83,8 @@ QorAboutPage::QorAboutPage(const std::any& argument, QWidget* parent)
     _tilesLayout->setContentsMargins(0, 0, 0, 0);
     _tilesLayout->setSpacing(0);
     columnLayout->addWidget(tiles);
+    // Spare height stays below the list; the texts above keep the full width to wrap in.
+    columnLayout->addStretch();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

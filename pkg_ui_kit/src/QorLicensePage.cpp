@@ -38,7 +38,6 @@ QorLicensePage::QorLicensePage(const std::any& argument, QWidget* parent)
     auto* columnLayout = new QVBoxLayout(column);
     columnLayout->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
     columnLayout->setSpacing(0);
-    columnLayout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     const QColor dividerColor = colorScheme(this).border;
     for (const auto& paragraph : _detail.paragraphs) {
         auto* item = new QWidget;
@@ -48,6 +47,8 @@ QorLicensePage::QorLicensePage(const std::any& argument, QWidget* parent)
         itemLayout->addWidget(paragraphView(paragraph, dividerColor));
         columnLayout->addWidget(item);
     }
+    // Paragraphs take the full width, so long ones wrap; spare height stays below them.
+    columnLayout->addStretch();
 
     auto* scaffold = new QorScaffold(new QorScrollContainerV2(column, false),
                                      std::vector<QWidget*>{pageHeader(_detail.title)});

@@ -1,6 +1,7 @@
 #include "qor/ui_kit/QorLicensePage.h"
 #include "qor/ui_kit/QorLicenseRegistry.h"
 #include "qor/ui_kit/QorText.h"
+#include "support/ShellFixture.h"
 
 #include <QFrame>
 #include <QLayout>
@@ -10,6 +11,25 @@
 using namespace qor;
 
 namespace {
+
+TEST(QorLicensePageTest, LongParagraphsWrapAndShowEveryLine)
+{
+    const QString sentence = "The licensor grants you a worldwide, royalty-free, non-exclusive licence. ";
+    const std::vector<QorLicenseParagraph> paragraphs{{"Heading", -1}, {sentence.repeated(4), 0}, {"End", 0}};
+    auto* page = new QorLicensePage(QorLicenseDetail{"Example", paragraphs});
+    std::unique_ptr<QWidget> window(qor::testing::provideShellModels(page, nullptr));
+    window->resize(455, 665);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(0);
+
+    const auto texts = page->findChild<QWidget*>("license.paragraphs")->findChildren<QorText*>();
+    ASSERT_EQ(texts.size(), 3);
+    QorText* body = texts[1];
+    EXPECT_LE(body->width(), window->width());
+    EXPECT_GE(body->height(), body->heightForWidth(body->width()));
+    EXPECT_GT(body->height(), 3 * texts[0]->height());
+}
 
 TEST(QorLicensePageTest, LaysOutHeadingsIndentsAndSeparators)
 {
