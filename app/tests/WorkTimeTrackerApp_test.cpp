@@ -1,9 +1,13 @@
 #include "qor/app/WorkTimeTrackerApp.h"
 #include "qor/core/QorBuildVersion.h"
+#include "qor/core/QorUnawaited.h"
 #include "qor/core_ui/ApplicationImpl.h"
 #include "qor/state/QorProvider.h"
+#include "qor/ui_kit/QorAboutInfo.h"
 #include "qor/ui_kit/QorApp.h"
+#include "qor/ui_kit/QorButton.h"
 #include "qor/ui_kit/QorFakeWindowManager.h"
+#include "qor/ui_kit/QorKitButton.h"
 #include "qor/ui_kit/QorLocaleModel.h"
 #include "qor/ui_kit/QorMinSizeContainer.h"
 #include "qor/ui_kit/QorNavigator.h"
@@ -97,6 +101,23 @@ TEST_F(WorkTimeTrackerAppTest, F1OpensTheAboutPageWhoseLicenceTilesOpenTheLicenc
         QTest::qWait(0);
     EXPECT_EQ(navigator->currentRouteName(), "/license");
     EXPECT_TRUE(navigator->currentPage()->isVisible());
+}
+
+TEST_F(WorkTimeTrackerAppTest, BackFromAPageReturnsTheFocusWhereItWas)
+{
+    root->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root.get()));
+    QorKitButton* start = root->findChild<QorButton*>("button.start")->kitButton();
+    start->setFocus(Qt::MouseFocusReason);
+    const QColor green = start->currentBackground();
+
+    auto* navigator = root->findChild<QorApp*>()->navigator();
+    startUnawaited(navigator->pushNamed("/about", QorAboutInfo{"Qor"}));
+    navigator->currentPage()->findChild<QWidget*>("page.back")->setFocus(Qt::TabFocusReason);
+    navigator->pop();
+    EXPECT_EQ(QApplication::focusWidget(), start);
+    // Not focused as if by Tab, so it keeps its own colour rather than the focus look.
+    EXPECT_EQ(start->currentBackground(), green);
 }
 
 TEST_F(WorkTimeTrackerAppTest, WritesAPictureOfTheStartedWindow)

@@ -2,6 +2,7 @@
 
 #include "qor/ui_kit/QorNavigatorKey.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QStackedLayout>
 #include <qcoro/qcorosignal.h>
@@ -42,7 +43,7 @@ QCoro::Task<> QorNavigator::pushNamed(const QString& name, std::any argument)
     if (route == _routes.end())
         throw std::invalid_argument("Could not find a route named \"" + name.toStdString() + "\"");
     QWidget* page = route->second(this, argument);
-    _entries.push_back({name, page});
+    _entries.push_back({name, page, QApplication::focusWidget()});
     _stack->addWidget(page);
     _stack->setCurrentWidget(page);
 
@@ -59,11 +60,18 @@ void QorNavigator::pop()
 {
     if (_entries.empty())
         return;
-    QWidget* page = _entries.back().page;
+    const Entry entry = _entries.back();
+    QWidget* page = entry.page;
     _entries.pop_back();
-    _stack->removeWidget(page);
     if (auto* current = currentPage())
         _stack->setCurrentWidget(current);
+    // Focus goes back where it was, before the page leaves: a focused page that goes would pass
+    // the focus on as if the user had pressed Tab.
+    if (entry.focusBefore)
+        entry.focusBefore->setFocus(Qt::OtherFocusReason);
+    else if (page->isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
+    _stack->removeWidget(page);
     page->hide();
     page->deleteLater();
     emit popped(page);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <any>
@@ -52,6 +53,8 @@ private:
     {
         QString name;
         QWidget* page;
+        // What had the focus when the page was pushed; it gets it back when the page goes.
+        QPointer<QWidget> focusBefore;
     };
 
     QStackedLayout* _stack;
