@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <sys/resource.h>
@@ -49,7 +48,7 @@ protected:
                     getrusage(RUSAGE_SELF, &usage);
                     std::printf("peak %ld\n", usage.ru_maxrss);
                     std::fflush(stdout);
-                    std::_Exit(0);
+                    QCoreApplication::quit();
                 });
             });
         }
