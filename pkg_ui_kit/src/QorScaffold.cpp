@@ -13,7 +13,9 @@
 #include "qor/ui_kit/theme/QorCustomerThemeModel.h"
 #include "qor/ui_kit/theme/QorDrawerScheme.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QMouseEvent>
 #include <QPainter>
@@ -281,12 +283,17 @@ void QorScaffold::build()
     if (overlay) {
         moveInto(_drawer, _drawerBox);
         fill(_drawerBox, drawerColor());
+        if (!model.isDrawerOpen())
+            followDrawerWithFocus(false);
         _drawer->setVisible(model.isDrawerOpen());
+        if (model.isDrawerOpen())
+            followDrawerWithFocus(true);
         const int drawerWidth =
             model.drawerWidth() > 0 ? static_cast<int>(model.drawerWidth()) : preferredSize(_drawer).width();
         _drawerBox->show();
         place(_drawerBox, QRect(static_cast<int>(*_drawerLeft), 0, drawerWidth, height), *_drawerDuration);
     } else {
+        followDrawerWithFocus(false);
         _drawerBox->hide();
     }
 
@@ -315,6 +322,59 @@ void QorScaffold::build()
 
     if (_drawer && model.drawerWidth() == 0)
         QMetaObject::invokeMethod(this, &QorScaffold::measureDrawer, Qt::QueuedConnection);
+}
+
+void QorScaffold::followDrawerWithFocus(bool open)
+{
+    if (open == _overlayDrawerOpen)
+        return;
+    _overlayDrawerOpen = open;
+    QWidget* focused = QApplication::focusWidget();
+    if (open) {
+        _focusBeforeDrawer = focused;
+        const QList<QWidget*> stops = drawerFocusStops();
+        if (!stops.isEmpty())
+            stops.first()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Before the content hides: a focused widget that hides passes the focus on as Tab would.
+    if (_focusBeforeDrawer && (!focused || _drawer->isAncestorOf(focused)))
+        _focusBeforeDrawer->setFocus(Qt::OtherFocusReason);
+    _focusBeforeDrawer = nullptr;
+}
+
+QList<QWidget*> QorScaffold::drawerFocusStops() const
+{
+    QList<QWidget*> stops;
+    for (QWidget* widget = _drawer->nextInFocusChain(); widget != _drawer; widget = widget->nextInFocusChain()) {
+        if (_drawer->isAncestorOf(widget) && widget->isVisible() && widget->isEnabled() &&
+            (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+            stops << widget;
+    }
+    return stops;
+}
+
+bool QorScaffold::focusNextPrevChild(bool next)
+{
+    if (!_overlayDrawerOpen)
+        return QWidget::focusNextPrevChild(next);
+    const QList<QWidget*> stops = drawerFocusStops();
+    if (stops.isEmpty())
+        return true;
+    const qsizetype current = stops.indexOf(QApplication::focusWidget());
+    const qsizetype target = current < 0 ? (next ? 0 : stops.size() - 1)
+                                         : (current + (next ? 1 : stops.size() - 1)) % stops.size();
+    stops[target]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void QorScaffold::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && _overlayDrawerOpen) {
+        closeDrawer();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void QorScaffold::measureDrawer()

@@ -5,7 +5,9 @@
 #include "qor/ui_kit/theme/QorCustomerThemeModel.h"
 #include "support/ShellFixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QPropertyAnimation>
 #include <QSignalSpy>
 #include <QTest>
@@ -162,6 +164,47 @@ TEST_F(QorScaffoldTest, ADrawerReportingOneByOneStaysParkedAtTheFullWidth)
     settle();
     EXPECT_EQ(model.drawerWidth(), 0);
     EXPECT_EQ(scaffold->drawerLeft(), -800);
+}
+
+TEST(QorScaffoldKeyboardTest, TheOpenDrawerKeepsTheKeyboardAndEscapeGivesItBack)
+{
+    auto* menu = new QPushButton("menu");
+    auto* drawer = new QWidget;
+    auto* first = new QPushButton("first", drawer);
+    auto* second = new QPushButton("second", drawer);
+    second->move(0, 40);
+    drawer->setFixedSize(200, 100);
+    auto* scaffold = new QorScaffold(menu, {}, {}, drawer);
+    std::unique_ptr<QWidget> root(provideShellModels(scaffold, nullptr));
+    root->resize(800, 600);
+    root->show();
+    root->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(root.get()));
+    menu->setFocus(Qt::MouseFocusReason);
+    const auto settle = [] {
+        for (int i = 0; i < 5; ++i)
+            QTest::qWait(0);
+    };
+
+    scaffold->openDrawer();
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    // Tab and Shift+Tab go round the drawer's controls, never behind the barrier.
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    QTest::keyClick(second, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+
+    QTest::keyClick(second, Qt::Key_Escape);
+    EXPECT_FALSE(scaffold->model().isDrawerOpen());
+    settle();
+    EXPECT_FALSE(drawer->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), menu);
+    // Closed, Escape means nothing to the scaffold.
+    QTest::keyClick(menu, Qt::Key_Escape);
+    EXPECT_FALSE(scaffold->model().isDrawerOpen());
 }
 
 TEST(QorScaffoldLookupTest, ValuesAndLookupsBeforeTheFirstBuildAreProgrammingErrors)

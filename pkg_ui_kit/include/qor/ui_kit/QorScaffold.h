@@ -59,6 +59,10 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // While the overlay drawer is open the keyboard stays in it: Tab cycles through its
+    // controls and Escape closes it.
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void attach();
@@ -69,6 +73,10 @@ private:
     void measureDrawer();
     void place(QWidget* widget, const QRect& target, std::chrono::milliseconds duration);
     QColor drawerColor() const;
+    // Moves the focus into the drawer when it opens and back where it was when it closes.
+    void followDrawerWithFocus(bool open);
+    // The drawer's widgets that Tab stops at, in focus order.
+    QList<QWidget*> drawerFocusStops() const;
 
     QWidget* _drawer;
     Qt::Alignment _alignment;
@@ -86,6 +94,8 @@ private:
     QPointer<QorScaffoldModel> _model;
     std::optional<QorCustomerTheme> _selectedTheme;
     bool _buildQueued = false;
+    bool _overlayDrawerOpen = false;
+    QPointer<QWidget> _focusBeforeDrawer;
     std::optional<double> _drawerLeft;
     std::optional<std::chrono::milliseconds> _drawerDuration;
     std::optional<double> _slideoutLeft;
