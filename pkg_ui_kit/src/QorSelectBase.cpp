@@ -4,6 +4,7 @@
 #include "qor/core_ui/ColorExtension.h"
 #include "qor/state/ReadContext.h"
 #include "qor/ui_kit/QorDisabled.h"
+#include "qor/ui_kit/QorKitButton.h"
 #include "qor/ui_kit/QorSelectItemButtonBase.h"
 #include "qor/ui_kit/theme/QorAppBarThemeModifier.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
@@ -50,6 +51,8 @@ public:
     {
         return layout()->sizeHint().expandedTo(QSize(120, QorKitStyle::kControlHeight));
     }
+
+    bool hasKeyboardFocus() const { return _keyboardFocus; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override
@@ -215,6 +218,12 @@ void QorSelectBase::openPopup()
     const QPoint anchor = _field->mapToGlobal(QPoint(_field->width() / 2, _field->height() + kPopupGap));
     popup->move(anchor - QPoint(size.width() / 2, 0));
     popup->show();
+    // The keyboard goes on in the list (arrows and Tab move, Enter or Space chooses, Escape
+    // closes); opened from the keyboard, the entry shows it has the focus.
+    if (!built.empty()) {
+        const bool fromKeyboard = static_cast<QorSelectField*>(_field)->hasKeyboardFocus();
+        built.front()->kitButton()->setFocus(fromKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    }
 }
 
 void QorSelectBase::closePopup()

@@ -5,6 +5,7 @@
 #include "qor/ui_kit/QorText.h"
 #include "qor/ui_kit/theme/QorColorSchemes.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHoverEvent>
 #include <QTest>
@@ -75,6 +76,35 @@ TEST(QorSelectTest, ClickOpensPopupBelowAndChoosingReportsTheItem)
     EXPECT_EQ(f.changes[0], QString("Alice"));
     QTest::qWait(0);
     EXPECT_EQ(f.select->popup(), nullptr);
+}
+
+TEST(QorSelectTest, KeyboardOpensMovesThroughChoosesAndCloses)
+{
+    Fixture f({"Alice", "Bob", "Carol"}, false);
+    f.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
+    QWidget* field = f.select->field();
+    field->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(field, Qt::Key_Space);
+    ASSERT_NE(f.select->popup(), nullptr);
+    const QList<QorSelectItemButtonBase*> entries = f.select->popup()->findChildren<QorSelectItemButtonBase*>();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), entries[0]->kitButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), entries[1]->kitButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f.changes, (std::vector<std::optional<QString>>{QString("Bob")}));
+    QTest::qWait(0);
+    EXPECT_EQ(f.select->popup(), nullptr);
+
+    // Escape closes without a choice.
+    f.select->openPopup();
+    ASSERT_NE(f.select->popup(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::qWait(0);
+    EXPECT_EQ(f.select->popup(), nullptr);
+    EXPECT_EQ(f.changes.size(), 1u);
 }
 
 TEST(QorSelectTest, EmptyListOpensAnEmptyPopup)
