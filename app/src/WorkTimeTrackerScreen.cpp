@@ -159,7 +159,8 @@ private:
 
 // A select over one of the connector's lists whose chosen value is the record with the selected id.
 template <class T>
-QWidget* recordSelect(const QString& name, QorValueNotifier<std::shared_ptr<const std::vector<T>>>& list,
+QWidget* recordSelect(const QString& name, const QString& spokenName,
+                      QorValueNotifier<std::shared_ptr<const std::vector<T>>>& list,
                       QorValueNotifier<qint64>& selectedId, std::optional<qint64> T::*identity,
                       std::optional<QString> T::*text, std::function<void(std::optional<T>)> onChange)
 {
@@ -174,17 +175,25 @@ QWidget* recordSelect(const QString& name, QorValueNotifier<std::shared_ptr<cons
         return found == list.value()->end() ? std::nullopt : std::optional<T>(*found);
     };
     auto* select = new QorSelect<T>(
-        chosen(), items(), false, [textOf](QWidget*, const T& value) { return new QorText(textOf(value)); },
+        std::nullopt, items(), false,
+        [textOf](QWidget*, const T& value) { return new QorText(textOf(value)); },
         [textOf](const T& item) { return new QorSelectItemButton<T>(item, new QorText(textOf(item))); },
         [onChange](const std::optional<T>& value) { onChange(value); });
     select->setObjectName(name);
-    select->setAccessibleName(name);
     select->setMinimumWidth(220);
-    list.addListener(select, [select, items, chosen] {
+    // A screen reader names the field it reaches and reads the chosen record with it.
+    select->field()->setAccessibleName(spokenName);
+    const auto show = [select, chosen, textOf] {
+        const std::optional<T> value = chosen();
+        select->setValue(value);
+        select->field()->setAccessibleDescription(value ? textOf(*value) : QString());
+    };
+    show();
+    list.addListener(select, [select, items, show] {
         select->setItems(items());
-        select->setValue(chosen());
+        show();
     });
-    selectedId.addListener(select, [select, chosen] { select->setValue(chosen()); });
+    selectedId.addListener(select, show);
     return select;
 }
 
@@ -616,16 +625,16 @@ QWidget* WorkTimeTrackerScreen::_buildDrawer()
     auto* items = column(drawer, kGap);
     items->setContentsMargins(kGap, kGap, kGap, kGap);
     items->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    items->addWidget(recordSelect<Employee>(QStringLiteral("select.employee"), _tracker->employees,
-                                            _tracker->selectedEmployeeId, &Employee::employeeNumber,
-                                            &Employee::name,
+    items->addWidget(recordSelect<Employee>(QStringLiteral("select.employee"), QStringLiteral("Employee"),
+                                            _tracker->employees, _tracker->selectedEmployeeId,
+                                            &Employee::employeeNumber, &Employee::name,
                                             [this](std::optional<Employee> employee) {
                                                 startUnawaited(ON_EmployeeSelected(employee));
                                             }),
                      0, Qt::AlignHCenter);
-    items->addWidget(recordSelect<Operation>(QStringLiteral("select.operation"), _tracker->operations,
-                                             _tracker->selectedOperationId, &Operation::operationNumber,
-                                             &Operation::operation,
+    items->addWidget(recordSelect<Operation>(QStringLiteral("select.operation"), QStringLiteral("Operation"),
+                                             _tracker->operations, _tracker->selectedOperationId,
+                                             &Operation::operationNumber, &Operation::operation,
                                              [this](std::optional<Operation> operation) {
                                                  ON_OperationSelected(std::move(operation));
                                              }),

@@ -478,6 +478,11 @@ TEST_F(WorkTimeTrackerScreenTest, DrawerSelectsFollowTheListsAndReloadOperations
     ASSERT_TRUE(operations->value().has_value());
     EXPECT_EQ(operations->value()->operationNumber, 5);
     EXPECT_EQ(part<QorText>("statusIndicator.text")->text(), "Ready to start working, Ann, Imposition");
+    // What a screen reader says on reaching each field.
+    EXPECT_EQ(employees->field()->accessibleName(), "Employee");
+    EXPECT_EQ(employees->field()->accessibleDescription(), "Ann");
+    EXPECT_EQ(operations->field()->accessibleName(), "Operation");
+    EXPECT_EQ(operations->field()->accessibleDescription(), "Imposition");
     // The operations, then the day's worksheets, listed and checked for one left open.
     EXPECT_TRUE(waitUntil([&] { return connector.requests.size() == 3; }));
     EXPECT_EQ(connector.requests,
