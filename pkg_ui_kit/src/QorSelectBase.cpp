@@ -217,13 +217,13 @@ void QorSelectBase::openPopup()
     popup->setFixedSize(size);
     const QPoint anchor = _field->mapToGlobal(QPoint(_field->width() / 2, _field->height() + kPopupGap));
     popup->move(anchor - QPoint(size.width() / 2, 0));
+    // Asked before the popup shows and takes the focus from the field.
+    const bool fromKeyboard = static_cast<QorSelectField*>(_field)->hasKeyboardFocus();
     popup->show();
     // The keyboard goes on in the list (arrows and Tab move, Enter or Space chooses, Escape
     // closes); opened from the keyboard, the entry shows it has the focus.
-    if (!built.empty()) {
-        const bool fromKeyboard = static_cast<QorSelectField*>(_field)->hasKeyboardFocus();
+    if (!built.empty())
         built.front()->kitButton()->setFocus(fromKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
-    }
 }
 
 void QorSelectBase::closePopup()
