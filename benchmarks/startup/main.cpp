@@ -150,11 +150,13 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Start-up time and memory of the tracker against a bare Qt window"));
+    parser.setApplicationDescription(
+        QStringLiteral("Start-up time and memory of the tracker against a bare Qt window"));
     parser.addHelpOption();
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs of each program."),
                                         QStringLiteral("N"), QStringLiteral("5"));
-    const QCommandLineOption checkOption(QStringLiteral("check"), QStringLiteral("Exit code 1 when a goal is missed."));
+    const QCommandLineOption checkOption(QStringLiteral("check"),
+                                         QStringLiteral("Exit code 1 when a goal is missed."));
     parser.addOptions({runsOption, checkOption});
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
@@ -193,7 +195,8 @@ int main(int argc, char** argv)
                .arg(appMs / bareMs, 0, 'f', 2)
                .arg(kTimeFactorGoal, 0, 'f', 0)
                .arg(timeMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
-    out << QStringLiteral("peak memory: bare window %1 MiB, tracker %2 MiB: +%3 MiB, goal at most +%4 MiB: %5\n")
+    out << QStringLiteral(
+               "peak memory: bare window %1 MiB, tracker %2 MiB: +%3 MiB, goal at most +%4 MiB: %5\n")
                .arg(bareMiB, 0, 'f', 1)
                .arg(appMiB, 0, 'f', 1)
                .arg(appMiB - bareMiB, 0, 'f', 1)

@@ -102,8 +102,8 @@ void QorAlertDialog::_fitTo(int windowWidth)
     // Within the window, between the kit's limits, as tall as the wrapped content needs there.
     const int widest = std::min(maximumWidth(), std::max(minimumWidth(), windowWidth - 2 * kWindowMargin));
     const int width = std::min(std::max(layout()->sizeHint().width(), minimumWidth()), widest);
-    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
-                                                     : layout()->sizeHint().height();
+    const int height =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->sizeHint().height();
     resize(width, height);
 }
 

@@ -15,8 +15,8 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -346,7 +346,8 @@ void QorScaffold::followDrawerWithFocus(bool open)
 QList<QWidget*> QorScaffold::drawerFocusStops() const
 {
     QList<QWidget*> stops;
-    for (QWidget* widget = _drawer->nextInFocusChain(); widget != _drawer; widget = widget->nextInFocusChain()) {
+    for (QWidget* widget = _drawer->nextInFocusChain(); widget != _drawer;
+         widget = widget->nextInFocusChain()) {
         if (_drawer->isAncestorOf(widget) && widget->isVisible() && widget->isEnabled() &&
             (widget->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
             stops << widget;

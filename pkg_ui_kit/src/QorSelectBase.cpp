@@ -211,8 +211,9 @@ void QorSelectBase::openPopup()
         width = std::min(content.width() + scrollBar + 2, kPopupMaxWidth);
         height = heightAt(width - scrollBar - 2) + 2;
     }
-    const QSize size =
-        QSize(width, height).expandedTo(popup->minimumSizeHint()).boundedTo(QSize(kPopupMaxWidth, kPopupMaxHeight));
+    const QSize size = QSize(width, height)
+                           .expandedTo(popup->minimumSizeHint())
+                           .boundedTo(QSize(kPopupMaxWidth, kPopupMaxHeight));
     // Fixed, so that the layout cannot grow the popup away from its anchor.
     popup->setFixedSize(size);
     const QPoint anchor = _field->mapToGlobal(QPoint(_field->width() / 2, _field->height() + kPopupGap));

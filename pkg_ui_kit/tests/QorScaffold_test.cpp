@@ -7,8 +7,8 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>

@@ -88,7 +88,8 @@ TEST(QorSelectTest, KeyboardOpensMovesThroughChoosesAndCloses)
 
     QTest::keyClick(field, Qt::Key_Space);
     ASSERT_NE(f.select->popup(), nullptr);
-    const QList<QorSelectItemButtonBase*> entries = f.select->popup()->findChildren<QorSelectItemButtonBase*>();
+    const QList<QorSelectItemButtonBase*> entries =
+        f.select->popup()->findChildren<QorSelectItemButtonBase*>();
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(QApplication::focusWidget(), entries[0]->kitButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
@@ -156,11 +157,13 @@ TEST(QorSelectTest, DisabledSelectIsDimmedNeverOpensAndNeverReports)
 
 TEST(QorSelectTest, LongLabelWrapsAndItsEntryGrowsToShowEveryLine)
 {
-    Fixture f({"Short", "An operation name far too long to fit on one line of a popup that is 300 wide"}, false);
+    Fixture f({"Short", "An operation name far too long to fit on one line of a popup that is 300 wide"},
+              false);
     f.select->openPopup();
     ASSERT_NE(f.select->popup(), nullptr);
     QTest::qWait(0);
-    const QList<QorSelectItemButtonBase*> entries = f.select->popup()->findChildren<QorSelectItemButtonBase*>();
+    const QList<QorSelectItemButtonBase*> entries =
+        f.select->popup()->findChildren<QorSelectItemButtonBase*>();
     ASSERT_EQ(entries.size(), 2);
     QorText* longLabel = entries[1]->label();
     EXPECT_GT(longLabel->height(), entries[0]->label()->height() * 3 / 2); // two lines at least

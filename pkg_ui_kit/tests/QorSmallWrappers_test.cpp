@@ -98,10 +98,12 @@ TEST(QorAlertDialogTest, FitsInsideItsWindowAndShowsEveryLineOfWrappedContent)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    auto* content = new QorText("Are you sure you want to reset the work timer? It has been running since this "
-                                "morning.\n\nThis will stop the current session and save it to the log file.",
-                                QorTextStyle{.fontSize = 14});
-    QorAlertDialog dialog(new QorText("Confirm Reset"), content, {new QorText("No")}, Qt::transparent, &window);
+    auto* content =
+        new QorText("Are you sure you want to reset the work timer? It has been running since this "
+                    "morning.\n\nThis will stop the current session and save it to the log file.",
+                    QorTextStyle{.fontSize = 14});
+    QorAlertDialog dialog(new QorText("Confirm Reset"), content, {new QorText("No")}, Qt::transparent,
+                          &window);
     dialog.open();
     QTest::qWait(0);
     EXPECT_LE(dialog.width(), window.width());
