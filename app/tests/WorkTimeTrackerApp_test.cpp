@@ -36,6 +36,12 @@ protected:
             std::make_unique<ApplicationImpl>(QorKeyValueStore(folder.filePath("preferences.json")))));
         root->resize(455, 665);
         root->show();
+        settle();
+    }
+
+    // Lets queued rebuilds and page set-ups run.
+    static void settle()
+    {
         for (int i = 0; i < 5; ++i)
             QTest::qWait(0);
     }
@@ -89,16 +95,14 @@ TEST_F(WorkTimeTrackerAppTest, F1OpensTheAboutPageWhoseLicenceTilesOpenTheLicenc
 {
     auto* frame = root->findChild<QorApp*>();
     QTest::keyClick(frame, Qt::Key_F1);
-    for (int i = 0; i < 5; ++i)
-        QTest::qWait(0);
+    settle();
     QorNavigator* navigator = frame->navigator();
     ASSERT_EQ(navigator->currentRouteName(), "/about");
     const QList<QWidget*> tiles = navigator->currentPage()->findChildren<QWidget*>("license.tile");
     ASSERT_FALSE(tiles.isEmpty());
 
     QTest::mouseClick(tiles.first(), Qt::LeftButton);
-    for (int i = 0; i < 5; ++i)
-        QTest::qWait(0);
+    settle();
     EXPECT_EQ(navigator->currentRouteName(), "/license");
     EXPECT_TRUE(navigator->currentPage()->isVisible());
 }

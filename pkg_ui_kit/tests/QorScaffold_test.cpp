@@ -91,6 +91,13 @@ TEST_F(QorScaffoldModelTest, ThemeChangeClosesEverythingAndMeasuresAgain)
     EXPECT_EQ(spy.count(), 1);
 }
 
+// Lets queued builds and measurements run.
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QTest::qWait(0);
+}
+
 // A drawer of a fixed width inside a scaffold of 800 x 600.
 class QorScaffoldTest : public ::testing::Test
 {
@@ -104,12 +111,6 @@ protected:
         root->resize(800, 600);
         root->show();
         settle();
-    }
-
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QTest::qWait(0);
     }
 
     QWidget* barrier() const { return scaffold->findChild<QWidget*>("drawer.dynamic.barrier"); }
@@ -181,10 +182,6 @@ TEST(QorScaffoldKeyboardTest, TheOpenDrawerKeepsTheKeyboardAndEscapeGivesItBack)
     root->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(root.get()));
     menu->setFocus(Qt::MouseFocusReason);
-    const auto settle = [] {
-        for (int i = 0; i < 5; ++i)
-            QTest::qWait(0);
-    };
 
     scaffold->openDrawer();
     settle();
