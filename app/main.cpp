@@ -1,9 +1,18 @@
+#include "qor/app/SingleInstanceGuard.h"
 #include "qor/app/WorkTimeTrackerEntry.h"
+#include "qor/core/QorUnawaited.h"
+#include "qor/ui_kit/QorWindowManager.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    qor::SingleInstanceGuard guard(QDir::homePath());
+    if (const auto exitCode = guard.claim())
+        return *exitCode;
+    QObject::connect(&guard, &qor::SingleInstanceGuard::showRequested,
+                     [] { qor::startUnawaited(qor::QorWindowManager::instance().show()); });
     return qor::WorkTimeTrackerEntry::run();
 }

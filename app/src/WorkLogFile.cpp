@@ -1,11 +1,24 @@
 #include "qor/app/WorkLogFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <cerrno>
 #include <stdexcept>
 #include <unistd.h>
 
 namespace qor {
+
+namespace {
+
+// Far more than the last few lines; a log is never read whole, however large it grew.
+constexpr qint64 kTailSize = 4096;
+
+std::runtime_error fileError(const QString& what, const QString& path, const QString& reason)
+{
+    return std::runtime_error(QStringLiteral("Cannot %1 %2: %3").arg(what, path, reason).toStdString());
+}
+
+} // namespace
 
 WorkLogFile::WorkLogFile(QString path) : _path(std::move(path))
 {}
@@ -14,14 +27,38 @@ void WorkLogFile::append(const QString& line) const
 {
     QFile file(_path);
     const QByteArray content = (line + QLatin1Char('\n')).toUtf8();
-    const auto failure = [this](const QString& reason) {
-        return std::runtime_error(QStringLiteral("Cannot append to %1: %2").arg(_path, reason).toStdString());
-    };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(content) != content.size() ||
         !file.flush())
-        throw failure(file.errorString());
+        throw fileError(QStringLiteral("append to"), _path, file.errorString());
     if (::fsync(file.handle()) != 0)
-        throw failure(qt_error_string(errno));
+        throw fileError(QStringLiteral("append to"), _path, qt_error_string(errno));
+}
+
+std::optional<WorkLogFile::Entry> WorkLogFile::lastEntry() const
+{
+    QFile file(_path);
+    if (!file.exists())
+        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - kTailSize)))
+        throw fileError(QStringLiteral("read"), _path, file.errorString());
+    const QByteArray tail = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw fileError(QStringLiteral("read"), _path, file.errorString());
+    const qsizetype end = tail.lastIndexOf('\n');
+    if (end < 0)
+        return std::nullopt;
+    const qsizetype begin = tail.lastIndexOf('\n', end - 1) + 1;
+    return parseEntry(QString::fromUtf8(tail.mid(begin, end - begin)));
+}
+
+std::optional<WorkLogFile::Entry> WorkLogFile::parseEntry(QStringView line)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^([A-Z]+): (\\d{4,}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)$"));
+    const QRegularExpressionMatch match = pattern.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return Entry{match.captured(1), match.captured(2)};
 }
 
 } // namespace qor

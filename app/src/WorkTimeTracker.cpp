@@ -56,6 +56,11 @@ WorkTimeTracker::~WorkTimeTracker() = default;
 void WorkTimeTracker::initialize()
 {
     _loadState();
+    try {
+        _setBookingJournal(MultipressBookingJournal(_getAppDirectory() + QStringLiteral("/bookings.json")));
+    } catch (const std::exception& error) {
+        debugPrint(QStringLiteral("Error opening the bookings journal: ") + errorText(error));
+    }
     _loadEmployees();
 }
 
@@ -70,7 +75,7 @@ QCoro::Task<> WorkTimeTracker::start()
     _writeLog(QStringLiteral("START"), *_sessionStartTime);
     _saveState();
     _startTimer();
-    co_await _startOperation();
+    co_await _startOperation(MultipressBooking::Transition::start);
 }
 
 QCoro::Task<> WorkTimeTracker::pause()
@@ -88,7 +93,7 @@ QCoro::Task<> WorkTimeTracker::pause()
     _startTime.reset();
     _writeLog(QStringLiteral("PAUSE"), _formatDateTime(now));
     _saveState();
-    co_await _stopOperation();
+    co_await _stopOperation(MultipressBooking::Transition::pause);
 }
 
 QCoro::Task<> WorkTimeTracker::resume()
@@ -101,7 +106,7 @@ QCoro::Task<> WorkTimeTracker::resume()
     _writeLog(QStringLiteral("RESUME"), _formatDateTime(now));
     _saveState();
     _startTimer();
-    co_await _startOperation();
+    co_await _startOperation(MultipressBooking::Transition::resume);
 }
 
 QCoro::Task<> WorkTimeTracker::reset()
@@ -111,12 +116,12 @@ QCoro::Task<> WorkTimeTracker::reset()
     _stopTimer();
     _clearWorkPeriod();
     _clearState();
-    co_await _stopOperation();
+    co_await _stopOperation(MultipressBooking::Transition::reset);
 }
 
 QCoro::Task<> WorkTimeTracker::loadOperations()
 {
-    return _loadOperations();
+    return _queue.run([this] { return _loadOperations(); });
 }
 
 QCoro::Task<> WorkTimeTracker::saveConfiguration()
@@ -222,34 +227,82 @@ void WorkTimeTracker::_saveState()
 void WorkTimeTracker::_loadState()
 {
     WorkStateFile::Values values;
+    bool fileFound = false;
+    bool complete = true;
     try {
         const WorkStateFile file = _stateFile();
-        if (!file.exists())
-            return;
-        file.readInto(values);
+        fileFound = file.exists();
+        if (fileFound)
+            file.readInto(values);
     } catch (const std::exception& error) {
-        _takeStateValues(values);
         debugPrint(QStringLiteral("Error loading state: ") + errorText(error));
-        return;
+        complete = false;
     }
     _takeStateValues(values);
-    if (values.elapsedTimeSeconds) {
+    // After a load that broke off, the fields read so far stand: the saved elapsed seconds alone
+    // do not override them.
+    if (complete && values.elapsedTimeSeconds) {
         _accumulatedTime = *values.elapsedTimeSeconds;
         elapsedTime.setValue(_accumulatedTime);
         _startTime.reset();
     }
+    _mendFromLog(fileFound);
+    _settleLoadedState();
+}
 
+void WorkTimeTracker::_mendFromLog(bool stateFileFound)
+{
+    // Each transition syncs its log line before it writes the state file, so after a crash between
+    // the two the log holds the last transition the user saw.
+    std::optional<WorkLogFile::Entry> last;
+    try {
+        last = WorkLogFile(_getLogFile()).lastEntry();
+    } catch (const std::exception&) {
+        return;
+    }
+    if (!last)
+        return;
     const QString today = _formatDate(_now());
-    if (_sessionDate && *_sessionDate != today) {
+    const auto mended = [&last](const QString& what) {
+        debugPrint(QStringLiteral("Mended the timer state after \"%1: %2\" in today's log: %3")
+                       .arg(last->event, last->text, what));
+    };
+    if (last->event == u"STOP" && stateFileFound) {
+        _clearWorkPeriod();
+        _clearState();
+        mended(QStringLiteral("finished the reset"));
+    } else if ((last->event == u"START" || last->event == u"RESUME") &&
+               (!stateFileFound || state.value() == WorkState::idle)) {
+        if (last->event == u"START" || !_sessionStartTime || _sessionDate != today)
+            _sessionStartTime = last->text;
+        _sessionDate = today;
+        _startTime.reset();
+        state.setValue(WorkState::paused);
+        _saveState();
+        mended(stateFileFound ? QStringLiteral("the state file said idle, now paused")
+                              : QStringLiteral("there was no state file, now paused"));
+    } else if (last->event == u"PAUSE" && state.value() == WorkState::running &&
+               _sessionDate.value_or(today) == today) {
+        _startTime.reset();
+        state.setValue(WorkState::paused);
+        _saveState();
+        mended(QStringLiteral("the state file said running, now paused"));
+    }
+}
+
+void WorkTimeTracker::_settleLoadedState()
+{
+    if (_sessionDate && *_sessionDate != _formatDate(_now())) {
         // A work period of an earlier day: this day starts fresh.
         _stopTimer();
         _clearWorkPeriod();
-        _sessionDate = today;
+        _sessionDate = _formatDate(_now());
         _clearState();
         _saveState();
         return;
     }
-    // A restart never resumes on its own: the time since the last save is not counted.
+    // A restart never resumes on its own: the time since the last save is not counted. This holds
+    // for a file that broke off after "state:1" too, or the screen would show a clock standing still.
     if (state.value() == WorkState::running) {
         state.setValue(WorkState::paused);
         _startTime.reset();

@@ -1,5 +1,6 @@
 #include "qor/app/WorkTimeTrackerApp.h"
 
+#include "qor/app/DesktopText.h"
 #include "qor/app/QorAppBinding.h"
 #include "qor/app/WorkTimeTrackerScreen.h"
 #include "qor/core/QorBuildVersion.h"
@@ -48,8 +49,9 @@ WorkTimeTrackerApp::WorkTimeTrackerApp(QWidget* parent) : QWidget(parent)
                 auto* home = new QorMinSizeContainer(
                     new WorkTimeTrackerScreen, QorAppBinding::kMinimumSize.width(),
                     QorAppBinding::kMinimumSize.height(), QStringLiteral("minSizeContainer"));
-                *frame = new QorApp(QorAppBinding::kTitle, home, {QorUiText::delegate()},
-                                    QorCustomerTheme::neutral);
+                *frame =
+                    new QorApp(QorAppBinding::kTitle, home, {QorUiText::delegate(), DesktopText::delegate()},
+                               QorCustomerTheme::neutral);
             }
             return frame->data();
         });

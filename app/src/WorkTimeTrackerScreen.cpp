@@ -1,7 +1,9 @@
 #include "qor/app/WorkTimeTrackerScreen.h"
 
+#include "qor/app/DesktopPresence.h"
 #include "qor/app/ScreenCard.h"
 #include "qor/app/ScreenPalette.h"
+#include "qor/core/QorNextSignal.h"
 #include "qor/core/QorUnawaited.h"
 #include "qor/state/QorProvider.h"
 #include "qor/state/QorValuesNotifier.h"
@@ -14,9 +16,11 @@
 #include "qor/ui_kit/QorIconThemeProperties.h"
 #include "qor/ui_kit/QorKitButton.h"
 #include "qor/ui_kit/QorLinearProgressIndicator.h"
+#include "qor/ui_kit/QorLocalizations.h"
 #include "qor/ui_kit/QorScaffold.h"
 #include "qor/ui_kit/QorSelect.h"
 #include "qor/ui_kit/QorText.h"
+#include "qor/ui_kit/QorUiText.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
 #include "qor/ui_kit/theme/QorIconTheme.h"
 #include "qor/ui_kit/theme/QorKitTheme.h"
@@ -29,7 +33,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
-#include <qcoro/qcorosignal.h>
+#include <stdexcept>
 
 namespace qor {
 
@@ -66,6 +70,17 @@ QString clockText(microseconds duration)
 {
     return joinTime(duration_cast<hours>(duration).count(), duration_cast<minutes>(duration).count() % 60,
                     duration_cast<seconds>(duration).count() % 60);
+}
+
+// The kit's texts where the frame has loaded them; English before that or outside a frame.
+const QorUiText& uiTextOf(const QWidget* position)
+{
+    try {
+        return QorUiText::of(position);
+    } catch (const std::logic_error&) {
+        static const auto english = lookupQorUiText(QLocale(QLocale::English, QLocale::UnitedStates));
+        return *english;
+    }
 }
 
 QorTextStyle merged(std::initializer_list<QorTextStyle> styles)
@@ -243,7 +258,8 @@ WorkTimeTrackerScreen::WorkTimeTrackerScreen(TrackerFactory createTracker, QorCl
 
 WorkTimeTrackerScreen::~WorkTimeTrackerScreen()
 {
-    // The views go first: they observe the timer.
+    // The views and the tray go first: they observe the timer.
+    _presence.reset();
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     if (_trackerValuesNotifier)
         _trackerValuesNotifier->dispose();
@@ -269,10 +285,14 @@ void WorkTimeTrackerScreen::_initState()
         // Without a connector the timer still works; the set-up failure is told once.
         std::fprintf(stderr, "Connector set-up failed: %s\n", error.what());
         std::fflush(stderr);
+        _withoutMultipress = true;
     }
     _trackerValuesNotifier = std::make_unique<QorValuesNotifier>(std::vector<QorListenable*>{
         &_tracker->state, &_tracker->selectedEmployeeId, &_tracker->selectedOperationId, &_tracker->employees,
         &_tracker->operations});
+    _presence = std::make_unique<DesktopPresence>(
+        *_tracker, this, _clock, [this] { startUnawaited(ON_Start()); },
+        [this] { startUnawaited(ON_Pause()); }, [this] { startUnawaited(ON_Resume()); });
 }
 
 void WorkTimeTrackerScreen::_build()
@@ -285,6 +305,7 @@ void WorkTimeTrackerScreen::_build()
     items->addWidget(_buildOvertimeWarning());
     items->addWidget(_buildControlButtons());
     items->addWidget(_buildStatusIndicator());
+    items->addWidget(_buildBookingNotice());
 
     auto* inset = new QWidget;
     auto* centred = column(inset, 0);
@@ -498,6 +519,111 @@ QWidget* WorkTimeTrackerScreen::_buildStatusIndicator()
     return card;
 }
 
+QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
+{
+    const QorTypography typography = QorKitTheme::of(this).typography;
+    if (_withoutMultipress) {
+        auto* quiet =
+            new QorText(QString(), merged({typography.small, {.color = ScreenPalette::gray.shade(500)}}));
+        quiet->setObjectName(QStringLiteral("withoutMultipress"));
+        auto* line = new QWidget;
+        row(line, 0)->addWidget(quiet, 0, Qt::AlignHCenter);
+        _followTexts(line, [this, quiet] { quiet->setText(uiTextOf(this).timerWithoutMultipress()); });
+        return line;
+    }
+
+    const ScreenPalette& red = ScreenPalette::red;
+    auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
+    card->setObjectName(QStringLiteral("bookingNotice"));
+    auto* items = row(card, kGap);
+    items->addWidget(sizedIcon(QorIcons::alert, red.shade(700), QorIconThemeProperties::large), 0,
+                     Qt::AlignVCenter);
+    auto* lines = new QWidget;
+    auto* stack = column(lines, 2);
+    auto* title =
+        new QorText(QString(), merged({typography.base, typography.semiBold, {.color = red.shade(900)}}));
+    title->setObjectName(QStringLiteral("bookingNotice.title"));
+    stack->addWidget(title);
+    auto* reason = new QorText(QString(), merged({typography.small, {.color = red.shade(800)}}));
+    reason->setObjectName(QStringLiteral("bookingNotice.reason"));
+    stack->addWidget(reason);
+    items->addWidget(lines, 1, Qt::AlignVCenter);
+    auto* retryLabel = new QorText(QString());
+    auto* retry = new QorButton(
+        QorButtonMode::filled, retryLabel, [this] { startUnawaited(_tracker->retryBookings()); }, false,
+        nullptr, red.shade(600));
+    retry->setObjectName(QStringLiteral("bookingNotice.retry"));
+    items->addWidget(retry, 0, Qt::AlignVCenter);
+
+    const auto refresh = [this, card, title, reason, retry, retryLabel] {
+        const QorUiText& texts = uiTextOf(this);
+        retryLabel->setText(texts.retry());
+        _accessible(retry, texts.retry());
+        const auto& failure = _tracker->bookingFailure.value();
+        card->setHidden(!failure);
+        if (!failure)
+            return;
+        title->setText(_notBookedText(texts, failure->transition));
+        QString why = _bookingProblemText(texts, *failure);
+        if (failure->waiting > 1)
+            why += QStringLiteral(" \u00B7 ") + texts.bookingsWaiting(int(failure->waiting));
+        reason->setText(why);
+        // Screen readers hear that a booking failed, as they hear the status line.
+        const QString spoken = title->text() + QStringLiteral(": ") + why;
+        if (card->accessibleName() != spoken) {
+            card->setAccessibleName(spoken);
+            QAccessibleEvent changed(card, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    };
+    _followTexts(card, refresh);
+    _tracker->bookingFailure.addListener(card, refresh);
+    return card;
+}
+
+void WorkTimeTrackerScreen::_followTexts(QWidget* context, const std::function<void()>& show)
+{
+    show();
+    for (QWidget* widget = this; widget; widget = widget->parentWidget()) {
+        if (auto* scope = qobject_cast<QorLocalizations*>(widget)) {
+            connect(scope, &QorLocalizations::localeChanged, context, show);
+            return;
+        }
+    }
+}
+
+QString WorkTimeTrackerScreen::_notBookedText(const QorUiText& texts,
+                                              MultipressBooking::Transition transition)
+{
+    switch (transition) {
+    case MultipressBooking::Transition::pause:
+        return texts.pauseNotBooked();
+    case MultipressBooking::Transition::resume:
+        return texts.resumeNotBooked();
+    case MultipressBooking::Transition::reset:
+        return texts.resetNotBooked();
+    case MultipressBooking::Transition::start:
+        break;
+    }
+    return texts.startNotBooked();
+}
+
+QString WorkTimeTrackerScreen::_bookingProblemText(const QorUiText& texts,
+                                                   const MultipressBookingFailure& failure)
+{
+    switch (failure.problem) {
+    case MultipressBookingFailure::Problem::noAnswer:
+        return texts.bookingNoAnswer();
+    case MultipressBookingFailure::Problem::refused:
+        return texts.bookingRefused(failure.status.value_or(0));
+    case MultipressBookingFailure::Problem::unreadable:
+        return texts.bookingUnreadable();
+    case MultipressBookingFailure::Problem::noConnection:
+        break;
+    }
+    return texts.bookingNoConnection();
+}
+
 QWidget* WorkTimeTrackerScreen::_buildControlButtons()
 {
     struct Control
@@ -511,14 +637,13 @@ QWidget* WorkTimeTrackerScreen::_buildControlButtons()
     };
     const std::array<Control, 4> controls{{
         {ScreenPalette::green, QorIcons::play, QStringLiteral("Start"), QStringLiteral("button.start"),
-         [](WorkState state) { return state == WorkState::idle; }, [this] { startUnawaited(ON_Start()); }},
+         &canStart, [this] { startUnawaited(ON_Start()); }},
         {ScreenPalette::orange, QorIcons::pause, QStringLiteral("Pause"), QStringLiteral("button.pause"),
-         [](WorkState state) { return state == WorkState::running; }, [this] { startUnawaited(ON_Pause()); }},
+         &canPause, [this] { startUnawaited(ON_Pause()); }},
         {ScreenPalette::blue, QorIcons::playCircle, QStringLiteral("Resume"), QStringLiteral("button.resume"),
-         [](WorkState state) { return state == WorkState::paused; }, [this] { startUnawaited(ON_Resume()); }},
+         &canResume, [this] { startUnawaited(ON_Resume()); }},
         {ScreenPalette::red, QorIcons::refresh, QStringLiteral("Reset"), QStringLiteral("button.reset"),
-         [](WorkState state) { return state != WorkState::idle; },
-         [this] { startUnawaited(_showResetDialog()); }},
+         &canReset, [this] { startUnawaited(_showResetDialog()); }},
     }};
 
     auto* block = new QWidget;
@@ -615,7 +740,7 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
     *dialogHolder = dialog;
     dialog->open();
     no->kitButton()->setFocus(Qt::OtherFocusReason);
-    co_await qCoro(dialog, &QDialog::finished);
+    co_await QorNextSignal(dialog, &QDialog::finished);
 }
 
 QWidget* WorkTimeTrackerScreen::_buildDrawer()

@@ -70,6 +70,7 @@ TEST(WorkStateFile, ParsesLinesLeniently)
         {"state that is not a number is idle", "state:x", Values{.state = WorkState::idle}},
         {"numbers that do not parse", "elapsedTimeSeconds:12a\naccumulatedTime:\nstartTime:soon",
          Values{.accumulatedTime = 0s}},
+        // Our own bound (beyond 10^12 s, 10^15 ms), so the microsecond sums cannot overflow.
         {"counts too large to hold",
          "elapsedTimeSeconds:99999999999999\naccumulatedTime:99999999999999999999\n"
          "startTime:9223372036854775807",
@@ -120,6 +121,7 @@ TEST(WorkStateFile, ReportsFilesItCannotUse)
     EXPECT_THROW(folder.readInto(values), std::runtime_error);
     EXPECT_THROW(folder.write(Values{}), std::runtime_error);
 
+    // Over 16 MiB the file is refused rather than read, a limit of ours against running out of memory.
     const WorkStateFile huge(home.filePath("huge.txt"));
     QFile out(huge.path());
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));

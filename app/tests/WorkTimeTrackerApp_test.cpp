@@ -1,3 +1,5 @@
+#include "QorScreenshotFolder.h"
+#include "qor/app/ScreenPalette.h"
 #include "qor/app/WorkTimeTrackerApp.h"
 #include "qor/core/QorBuildVersion.h"
 #include "qor/core/QorUnawaited.h"
@@ -17,8 +19,8 @@
 #include "qor/ui_kit/theme/QorCustomerThemeModel.h"
 #include "qor/ui_kit/theme/QorDarkModeModel.h"
 #include "qor/ui_kit/theme/QorViewContext.h"
+#include "support/ScreenLook.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -124,11 +126,25 @@ TEST_F(WorkTimeTrackerAppTest, BackFromAPageReturnsTheFocusWhereItWas)
     EXPECT_EQ(start->currentBackground(), green);
 }
 
-TEST_F(WorkTimeTrackerAppTest, WritesAPictureOfTheStartedWindow)
+// The started window as a user first sees it: idle, only Start lit. QOR_RENEW_SCREENSHOTS=1
+// saves the picture beside the screen's committed ones.
+TEST_F(WorkTimeTrackerAppTest, ThePictureOfTheStartedWindowShowsAnIdleTimer)
 {
-    const QString folder = qEnvironmentVariable("QOR_SCREENSHOT_DIR", QDir::currentPath());
-    const QString path = QDir(folder).filePath("work-time-tracker.png");
-    ASSERT_TRUE(root->grab().save(path)) << path.toStdString();
+    const test::QorScreenshotFolder pictures(QStringLiteral(QOR_SCREENSHOTS));
+    ASSERT_TRUE(pictures.isValid());
+    const QImage shot = root->grab().toImage();
+    ASSERT_TRUE(shot.save(pictures.filePath("work-time-tracker.png")));
+
+    const QWidget* card = root->findChild<QWidget*>("timerCard");
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(test::colourAt(shot, root.get(), card, QPoint(card->width() / 2, 3)),
+              ScreenPalette::blue.color());
+    const auto fill = [&](const char* name) {
+        return test::buttonFill(shot, root.get(), root->findChild<QorButton*>(name));
+    };
+    EXPECT_EQ(fill("button.start"), ScreenPalette::green.color());
+    for (const char* name : {"button.pause", "button.resume", "button.reset"})
+        EXPECT_TRUE(test::isPale(fill(name))) << name;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 namespace qor {
 
 // Its own process: the folder resolution runs once per process, and this test needs the first.
+// A mended fault: the resolution fails without ~/Documents, yet the timer needs only the home.
 TEST(WorkTimeTrackerHome, aHomeWithoutDocumentsStillKeepsTheLogAndTheState)
 {
     QTemporaryDir home;

@@ -1,7 +1,12 @@
+#include "QorScreenshotFolder.h"
+#include "QorTestWaits.h"
+#include "qor/app/DesktopPresence.h"
+#include "qor/app/DesktopText.h"
 #include "qor/app/ScreenPalette.h"
 #include "qor/app/WorkTimeTrackerScreen.h"
 #include "qor/core/QorBuildVersion.h"
 #include "qor/core_ui/ApplicationImpl.h"
+#include "qor/multipress/MultipressSettingsException.h"
 #include "qor/state/QorProvider.h"
 #include "qor/ui_kit/QorAlertDialog.h"
 #include "qor/ui_kit/QorApp.h"
@@ -12,6 +17,7 @@
 #include "qor/ui_kit/QorLinearProgressIndicator.h"
 #include "qor/ui_kit/QorLocaleModel.h"
 #include "qor/ui_kit/QorMinSizeContainer.h"
+#include "qor/ui_kit/QorNavigator.h"
 #include "qor/ui_kit/QorScaffold.h"
 #include "qor/ui_kit/QorScaffoldModel.h"
 #include "qor/ui_kit/QorSelect.h"
@@ -19,20 +25,23 @@
 #include "qor/ui_kit/QorUiText.h"
 #include "qor/ui_kit/theme/QorBusyModel.h"
 #include "qor/ui_kit/theme/QorCustomerSchemeModel.h"
+#include "qor/ui_kit/theme/QorCustomerSchemes.h"
 #include "qor/ui_kit/theme/QorCustomerThemeModel.h"
 #include "qor/ui_kit/theme/QorDarkModeModel.h"
 #include "qor/ui_kit/theme/QorViewContext.h"
+#include "support/ScreenLook.h"
 
-#include <QDir>
-#include <QElapsedTimer>
+#include <QAbstractAnimation>
 #include <QHttpServer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -49,6 +58,7 @@ public:
     {
         return WorkTimeTrackerScreen::_formatDurationHms(duration);
     }
+    static WorkTimerTray& tray(WorkTimeTrackerScreen& screen) { return screen._presence->tray(); }
 };
 
 } // namespace qor
@@ -86,6 +96,8 @@ public:
 
     quint16 port = 0;
     QStringList requests;
+    // Worksheet requests answer with this status when it is not 0.
+    int failStatus = 0;
 
 private:
     QHttpServerResponse worksheets(const QHttpServerRequest& request)
@@ -95,6 +107,8 @@ private:
         requests << (method == Method::Get   ? QStringLiteral("GET handleWorkSheets")
                      : method == Method::Put ? QStringLiteral("PUT handleWorkSheets")
                                              : QStringLiteral("POST handleWorkSheets"));
+        if (failStatus)
+            return QHttpServerResponse(static_cast<QHttpServerResponder::StatusCode>(failStatus));
         if (method == Method::Get)
             return QHttpServerResponse(_sheets);
         const QUrlQuery form(QString::fromUtf8(request.body()));
@@ -159,12 +173,18 @@ protected:
         screen = new WorkTimeTrackerScreen(
             [this] {
                 return std::make_unique<WorkTimeTracker>([this] { return now; },
-                                                         [this] { return connector.server(); },
+                                                         [this] {
+                                                             if (withoutConnector)
+                                                                 throw MultipressSettingsException(
+                                                                     "MULTIPRESS_USER is not set");
+                                                             return connector.server();
+                                                         },
                                                          [this] { return folder.path(); });
             },
             [this] { return now; });
-        QWidget* tree = new QorApp(QStringLiteral("Qor - work time tracker"),
-                                   new QorMinSizeContainer(screen, 455, 665), {QorUiText::delegate()});
+        QWidget* tree =
+            new QorApp(QStringLiteral("Qor - work time tracker"), new QorMinSizeContainer(screen, 455, 665),
+                       {QorUiText::delegate(), DesktopText::delegate()});
         tree = provide<QorBuildVersion>(tree, [](QWidget*) { return QorBuildVersion::current(); });
         tree = provide<QorScaffoldModel>(tree, [](QWidget* position) {
             return std::make_unique<QorScaffoldModel>(
@@ -194,13 +214,9 @@ protected:
     // Lets queued work and loopback replies run for a moment.
     static void settle(int milliseconds = 50) { QTest::qWait(milliseconds); }
 
-    template <class Predicate> static bool waitUntil(Predicate done)
+    template <class Predicate> static ::testing::AssertionResult waitUntil(Predicate done)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done() && timer.elapsed() < 5000)
-            QTest::qWait(5);
-        return done();
+        return test::eventually(done);
     }
 
     // Employee 7 with operation 5 chosen, so transitions open and close worksheets.
@@ -249,6 +265,7 @@ protected:
 
     QTemporaryDir folder;
     LoopbackConnector connector;
+    bool withoutConnector = false;
     QorFakeWindowManager windowManager;
     QorInstant now = at(QTime(8, 0));
     WorkTimeTrackerScreen* screen = nullptr;
@@ -294,10 +311,42 @@ TEST_F(WorkTimeTrackerScreenTest, ButtonsFollowTheStateAndEachTransitionTalksToT
     EXPECT_EQ(tracker->state.value(), WorkState::running);
     EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "PUT handleWorkSheets"}));
 
-    // A disabled button ignores the keyboard too.
+    // A disabled button ignores the keyboard too: only the pause pressed after it reaches the
+    // connector, which proves the loop ran long enough for a start's requests to arrive.
     press("button.start", Qt::Key_Enter);
+    press("button.pause");
+    ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
+    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "POST handleWorkSheets"}));
+    EXPECT_EQ(tracker->state.value(), WorkState::paused);
+}
+
+TEST_F(WorkTimeTrackerScreenTest, TrayMenuActsAsTheButtonsAndReachesTheWindow)
+{
+    WorkTimerTray& tray = WorkTimeTrackerScreenAccess::tray(*screen);
+    EXPECT_EQ(tray.trayIcon(), nullptr) << "no tray on this platform, and no error";
+    const auto trigger = [&](const char* name) {
+        QAction* action = tray.menu()->findChild<QAction*>(QLatin1String(name));
+        ASSERT_NE(action, nullptr) << name;
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+    };
+    chooseWork();
+    trigger("tray.start");
+    ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
+    EXPECT_EQ(enabledControls(), "pause reset");
+    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "PUT handleWorkSheets"}));
+    trigger("tray.pause");
+    ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
+    EXPECT_EQ(enabledControls(), "resume reset");
+    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "POST handleWorkSheets"}));
+
+    windowManager.clearCalls();
+    trigger("tray.showWindow");
     settle();
-    EXPECT_TRUE(connector.requests.isEmpty());
+    EXPECT_EQ(windowManager.calls(), QStringList{"show"});
+    trigger("tray.about");
+    auto* navigator = window->findChild<QorNavigator*>();
+    ASSERT_TRUE(waitUntil([&] { return navigator->currentRouteName() == "/about"; }));
 }
 
 TEST_F(WorkTimeTrackerScreenTest, OnlyYesInTheConfirmationResets)
@@ -440,6 +489,59 @@ TEST_F(WorkTimeTrackerScreenTest, StatusLineJoinsStateEmployeeAndOperation)
     }
 }
 
+TEST_F(WorkTimeTrackerScreenTest, AFailedBookingIsShownBelowTheStatusUntilRetryGetsItThrough)
+{
+    chooseWork();
+    auto* notice = part("bookingNotice");
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_EQ(screen->findChild<QWidget*>("withoutMultipress"), nullptr);
+
+    connector.failStatus = 503;
+    press("button.start");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 5000));
+    EXPECT_EQ(tracker->state.value(), WorkState::running) << "the timer runs all the same";
+    EXPECT_EQ(textOf("bookingNotice.title"), "Start not booked in MultiPress");
+    EXPECT_EQ(textOf("bookingNotice.reason"), "MultiPress refused it (status 503)");
+    EXPECT_EQ(part<QorText>("bookingNotice.title")->effectiveStyle().color->rgba(),
+              ScreenPalette::red.shade(900).rgba());
+    EXPECT_EQ(notice->accessibleName(), "Start not booked in MultiPress: MultiPress refused it (status 503)");
+
+    connector.takeRequests();
+    press("button.pause");
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return textOf("bookingNotice.reason").contains("2 bookings waiting"); }, 5000));
+    EXPECT_EQ(textOf("bookingNotice.title"), "Start not booked in MultiPress") << "the first one still leads";
+
+    connector.failStatus = 0;
+    connector.takeRequests();
+    press("bookingNotice.retry");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, 5000));
+    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "PUT handleWorkSheets",
+                                                     "GET handleWorkSheets", "POST handleWorkSheets"}));
+}
+
+class WorkTimeTrackerScreenWithoutConnectorTest : public WorkTimeTrackerScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        withoutConnector = true;
+        WorkTimeTrackerScreenTest::SetUp();
+    }
+};
+
+TEST_F(WorkTimeTrackerScreenWithoutConnectorTest, OneQuietLineSaysTheTimerRunsWithoutMultiPress)
+{
+    EXPECT_EQ(textOf("withoutMultipress"), "The timer runs without MultiPress");
+    EXPECT_EQ(screen->findChild<QWidget*>("bookingNotice"), nullptr);
+    chooseWork();
+    press("button.start");
+    settle();
+    EXPECT_EQ(tracker->state.value(), WorkState::running);
+    EXPECT_TRUE(connector.requests.isEmpty());
+    EXPECT_EQ(tracker->waitingBookings(), 0u);
+}
+
 TEST_F(WorkTimeTrackerScreenTest, DrawerSelectsFollowTheListsAndReloadOperations)
 {
     auto* employees = dynamic_cast<QorSelect<Employee>*>(part<QorSelectBase>("select.employee"));
@@ -521,47 +623,97 @@ TEST_F(WorkTimeTrackerScreenTest, TabRunsFromTheMenuThroughTheTimerButtonsInRead
     EXPECT_EQ(order, names);
 }
 
-// Renders the window in each situation the user meets into screenshots/ of the working folder.
+// Renders the window in each situation the user meets and checks on each picture what the user
+// looks at: the card, which buttons are lit and in what colour, the dialog's answers, the drawer.
 TEST_F(WorkTimeTrackerScreenTest, Screenshots)
 {
-    const QString folderPath = QDir::current().filePath(QStringLiteral("screenshots"));
-    ASSERT_TRUE(QDir().mkpath(folderPath));
+    // QOR_RENEW_SCREENSHOTS=1 saves the pictures over the committed ones.
+    const test::QorScreenshotFolder pictures(QStringLiteral(QOR_SCREENSHOTS));
+    ASSERT_TRUE(pictures.isValid());
     const auto shoot = [&](const QString& name) {
         QMetaObject::invokeMethod(part<QTimer>("statistics.estimatedStop.tick"), "timeout");
-        settle(350);
+        QCoreApplication::processEvents();
         QPixmap shot = window->grab();
         if (QorAlertDialog* dialog = resetDialog()) {
             QPainter painter(&shot);
             painter.drawPixmap(dialog->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), dialog->grab());
         }
-        EXPECT_TRUE(shot.save(folderPath + "/" + name + ".png")) << name.toStdString();
+        EXPECT_TRUE(shot.save(pictures.filePath(name + ".png"))) << name.toStdString();
         return shot.toImage();
+    };
+    // A card's fill just inside its top edge, clear of the rounded corners and the content.
+    const auto cardFill = [&](const QImage& shot, const QString& name) {
+        const QWidget* card = part(name);
+        return test::colourAt(shot, window, card, QPoint(card->width() / 2, 3));
     };
     chooseWork();
     tracker->employees.setValue(listOf({employee(7, "Ann Peeters"), employee(8, "Bram Claes")}));
 
-    const QImage idle = shoot("idle");
-    auto* card = part("timerCard");
-    const QPoint inCard = card->mapTo(window, QPoint(4, card->height() / 2));
-    EXPECT_EQ(idle.pixel(inCard), ScreenPalette::blue.shade(500).rgba());
+    const ScreenPalette& blue = ScreenPalette::blue;
+    const ScreenPalette& green = ScreenPalette::green;
+    const ScreenPalette& orange = ScreenPalette::orange;
+    const ScreenPalette& red = ScreenPalette::red;
+    const QColor pale; // the button is disabled
+    struct Look
+    {
+        const char* picture;
+        WorkState state;
+        std::chrono::microseconds elapsed;
+        std::array<QColor, 4> buttons; // start, pause, resume, reset
+        const ScreenPalette& remainingCard;
+    };
+    const Look looks[] = {
+        {"idle", WorkState::idle, 0us, {green.color(), pale, pale, pale}, green},
+        {"running", WorkState::running, 2h + 13min + 7s, {pale, orange.color(), pale, red.color()}, green},
+        {"paused", WorkState::paused, 2h + 13min + 7s, {pale, pale, blue.color(), red.color()}, green},
+        {"overtime", WorkState::running, 8h + 5min + 12s, {pale, orange.color(), pale, red.color()}, orange},
+    };
+    const char* const buttons[] = {"button.start", "button.pause", "button.resume", "button.reset"};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.picture);
+        tracker->state.setValue(look.state);
+        tracker->elapsedTime.setValue(look.elapsed);
+        tracker->remainingTime.setValue(27720s - look.elapsed);
+        tracker->overtimeReached.setValue(look.elapsed > 27720s);
+        const QImage shot = shoot(look.picture);
 
+        EXPECT_EQ(cardFill(shot, "timerCard"), blue.color());
+        EXPECT_EQ(cardFill(shot, "statistics.remaining"), look.remainingCard.shade(50));
+        for (std::size_t index = 0; index < look.buttons.size(); ++index) {
+            const QColor fill = test::buttonFill(shot, window, part<QorButton>(buttons[index]));
+            if (look.buttons[index].isValid())
+                EXPECT_EQ(fill, look.buttons[index]) << buttons[index];
+            else
+                EXPECT_TRUE(test::isPale(fill)) << buttons[index] << " " << fill.name().toStdString();
+        }
+        if (look.elapsed > 27720s) {
+            EXPECT_EQ(cardFill(shot, "overtimeWarning"), red.shade(50));
+        }
+    }
+
+    // A start that did not reach MultiPress.
     tracker->state.setValue(WorkState::running);
     tracker->elapsedTime.setValue(2h + 13min + 7s);
     tracker->remainingTime.setValue(27720s - (2h + 13min + 7s));
-    shoot("running");
-
-    tracker->state.setValue(WorkState::paused);
-    shoot("paused");
-
-    tracker->state.setValue(WorkState::running);
-    tracker->elapsedTime.setValue(8h + 5min + 12s);
-    tracker->remainingTime.setValue(27720s - (8h + 5min + 12s));
-    tracker->overtimeReached.setValue(true);
-    shoot("overtime");
+    tracker->overtimeReached.setValue(false);
+    tracker->bookingFailure.setValue(MultipressBookingFailure{
+        MultipressBooking::Transition::start, MultipressBookingFailure::Problem::noAnswer, std::nullopt, 1});
+    const QImage failed = shoot("booking-failed");
+    EXPECT_EQ(cardFill(failed, "bookingNotice"), red.shade(50));
+    EXPECT_EQ(test::buttonFill(failed, window, part<QorButton>("bookingNotice.retry")), red.shade(600));
+    EXPECT_TRUE(part("bookingNotice")->visibleRegion().boundingRect() == part("bookingNotice")->rect())
+        << "the whole notice is in view";
+    tracker->bookingFailure.setValue(std::nullopt);
 
     press("button.reset");
     ASSERT_TRUE(waitUntil([&] { return resetDialog() != nullptr; }));
-    shoot("reset-dialog");
+    const QImage asked = shoot("reset-dialog");
+    const QorCustomerScheme scheme = QorCustomerSchemes::_schemeNeutral();
+    EXPECT_EQ(test::buttonFill(asked, window, resetDialog()->findChild<QorButton*>("resetDialog.no")),
+              scheme.dangerColor());
+    EXPECT_EQ(test::buttonFill(asked, window, resetDialog()->findChild<QorButton*>("resetDialog.yes")),
+              scheme.confirmColor());
+    EXPECT_EQ(cardFill(asked, "timerCard"), blue.color()) << "the window behind is not darkened";
     resetDialog()->reject();
     ASSERT_TRUE(waitUntil([&] { return !resetDialog(); }));
 
@@ -570,7 +722,23 @@ TEST_F(WorkTimeTrackerScreenTest, Screenshots)
     tracker->remainingTime.setValue(27720s);
     tracker->overtimeReached.setValue(false);
     press("drawerMenuButton.button");
-    shoot("drawer");
+    const QWidget* drawer = window->findChild<QWidget*>(QStringLiteral("drawer.dynamic"));
+    ASSERT_NE(drawer, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto* slide = drawer->findChild<QAbstractAnimation*>();
+        return drawer->x() == 0 && (!slide || slide->state() == QAbstractAnimation::Stopped);
+    }));
+    const QImage opened = shoot("drawer");
+    // Open at the left over the whole height, the page still seen beside it.
+    EXPECT_EQ(drawer->mapToGlobal(QPoint()), window->mapToGlobal(QPoint()));
+    EXPECT_EQ(drawer->height(), window->height());
+    const QWidget* card = part("timerCard");
+    const int middle = card->mapTo(window, card->rect().center()).y();
+    const QColor inside = opened.pixelColor(drawer->width() - 4, middle);
+    const QColor beside = opened.pixelColor(drawer->width() + 4, middle);
+    EXPECT_TRUE(test::isPale(inside)) << inside.name().toStdString();
+    EXPECT_GT(beside.blue(), beside.red() + 40)
+        << "the card beside the drawer: " << beside.name().toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "qor/app/WorkTimeTracker.h"
 #include "qor/core/QorLogger.h"
+#include "qor/multipress/MultipressDates.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -310,17 +311,60 @@ TEST_F(WorkTimeTrackerTest, AFailedConnectorCallComesAfterTheLocalEffects)
 {
     WorkTimeTracker& t = tracker();
     connector.failing = true;
-    EXPECT_TRUE(fails(t.start()));
+    EXPECT_FALSE(fails(t.start())) << "a failed booking is shown, not thrown";
+    EXPECT_TRUE(t.bookingFailure.value());
     EXPECT_EQ(t.state.value(), WorkState::running);
     EXPECT_NE(t.timer(), nullptr);
     EXPECT_TRUE(QFile::exists(stateFile()));
 
     now += 5s;
-    EXPECT_TRUE(fails(t.pause()));
+    EXPECT_FALSE(fails(t.pause()));
+    EXPECT_EQ(t.waitingBookings(), 2u);
     EXPECT_EQ(t.state.value(), WorkState::paused);
     EXPECT_EQ(t.elapsedTime.value(), 5s);
     EXPECT_EQ(read(worklogs() + "/worklog_2026-02-17.txt"),
               "START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 08:00:10\n");
+}
+
+// Reaches the start-up load that the tracker runs two seconds after it is set up.
+class RestartedTracker : public WorkTimeTracker
+{
+public:
+    using WorkTimeTracker::_loadEmployeeList;
+    using WorkTimeTracker::WorkTimeTracker;
+};
+
+TEST_F(WorkTimeTrackerTest, FailedBookingsWaitInTheJournalAndGoFirstAtTheNextStartWithTheirOwnTimes)
+{
+    WorkTimeTracker& t = tracker();
+    const QString journal = worklogs() + "/bookings.json";
+    connector.failing = true;
+    const QorInstant startedAt = now;
+    QCoro::waitFor(t.start());
+    now += 90s;
+    QCoro::waitFor(t.reset());
+    EXPECT_EQ(t.state.value(), WorkState::idle);
+    EXPECT_EQ(t.waitingBookings(), 2u) << "a reset clears nothing that waits";
+    ASSERT_TRUE(QFile::exists(journal));
+
+    connector.failing = false;
+    connector.takeRequests();
+    now += 1h;
+    RestartedTracker restarted([this] { return now; }, [this] { return connector.server(); },
+                               [this] { return homePath; });
+    restarted.initialize();
+    EXPECT_EQ(restarted.waitingBookings(), 2u);
+    QCoro::waitFor(restarted._loadEmployeeList());
+
+    EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT, GET worksheets, POST, GET list");
+    ASSERT_EQ(connector.worksheets.size(), 1);
+    const QJsonObject sheet = connector.worksheets[0].toObject();
+    EXPECT_EQ(sheet["start_time"].toInteger(), toMultipressTimestamp(startedAt));
+    EXPECT_EQ(sheet["stop_time"].toInteger(), toMultipressTimestamp(startedAt + 90s));
+    EXPECT_EQ(sheet["operation_ready"], true);
+    EXPECT_FALSE(QFile::exists(journal));
+    EXPECT_FALSE(restarted.bookingFailure.value());
+    restarted.dispose();
 }
 
 TEST_F(WorkTimeTrackerTest, LogLinesGoToTheFileOfTheDayTheyAreWritten)
@@ -393,8 +437,20 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          false,
          {},
          "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"},
-        {"bad state code stops the load", "elapsedTimeSeconds:60\naccumulatedTime:30\nstate:1\nstate:7\n",
-         WorkState::running, 30s, 27720s, false, "Error loading state: Invalid state code 7", "unchanged"},
+        // A load that stops at a bad line keeps what it read, without the saved elapsed seconds,
+        // and still settles: never running with a clock that stands still.
+        {"bad state code stops the load and running becomes paused",
+         "elapsedTimeSeconds:60\naccumulatedTime:30\nstartTime:1771315205000\nstate:1\nstate:7\n",
+         WorkState::paused, 30s, 27690s, false, "Error loading state: Invalid state code 7", "unchanged"},
+        {"bad state code after the saved seconds alone", "state:2\nelapsedTimeSeconds:28000\nstate:3\n",
+         WorkState::paused, 0s, 27720s, false, "Error loading state: Invalid state code 3", "unchanged"},
+        {"bad state code after overtime",
+         "state:1\naccumulatedTime:28000\nstate:-1\nsessionDate:2026-02-16\n", WorkState::paused, 28000s,
+         -280s, true, "Error loading state: Invalid state code -1", "unchanged"},
+        {"bad state code after an earlier day still starts the new day",
+         "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\nstate:7\n",
+         WorkState::idle, 0s, 27720s, false, "Error loading state: Invalid state code 7",
+         "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"},
         {"empty file", "", WorkState::idle, 0s, 27720s, false, {}, "unchanged"},
         {"binary file",
          QByteArray("\x7f\x45\x4c\x46\x02\x01\x00\xff\xfe:\x00\n\x01", 13),
@@ -436,9 +492,7 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
         EXPECT_EQ(t.remainingTime.value(), c.remaining);
         EXPECT_EQ(t.overtimeReached.value(), c.overtime);
         EXPECT_EQ(t.timer(), nullptr);
-        if (c.state != WorkState::running) {
-            EXPECT_FALSE(t.startTime().has_value());
-        }
+        EXPECT_FALSE(t.startTime().has_value());
         if (c.printed.isEmpty())
             EXPECT_FALSE(printed.contains("Error")) << printed.toStdString();
         else
@@ -450,6 +504,169 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
         QCoro::waitFor(t.start());
         EXPECT_EQ(t.state.value(), WorkState::running);
         EXPECT_TRUE(read(stateFile()).startsWith("state:1\n"));
+    }
+}
+
+struct MendCase
+{
+    const char* name;
+    QByteArray stateFile; // "<none>" for no file
+    QByteArray log;       // today's log unless logDay says otherwise; "<none>" for no file
+    WorkState state;
+    std::chrono::seconds elapsed;
+    std::optional<QString> sessionStartTime;
+    QString fileAfter; // "unchanged", "<none>" or the content
+    QString mended;    // the end of the console line of a mend, empty for none
+    QString logDay = QStringLiteral("2026-02-17");
+};
+
+TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
+{
+    const QByteArray idleToday = "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n";
+    const QByteArray running =
+        "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nstartTime:1771315205000\n"
+        "sessionStartTime:2026-02-17 07:00:00\nsessionDate:2026-02-17\n";
+    const QByteArray paused = "state:2\nelapsedTimeSeconds:600\naccumulatedTime:600\n"
+                              "sessionStartTime:2026-02-17 07:00:00\nsessionDate:2026-02-17\n";
+    const QByteArray pausedAfterMend = "state:2\nelapsedTimeSeconds:0\naccumulatedTime:0\n"
+                                       "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\n";
+    const QString fresh = "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n";
+    const std::vector<MendCase> cases = {
+        {"killed after START without a state file", "<none>", "START: 2026-02-17 08:00:05\n",
+         WorkState::paused, 0s, "2026-02-17 08:00:05", pausedAfterMend,
+         "there was no state file, now paused"},
+        {"killed after START over the idle file of a new day", idleToday,
+         "STOP: 2026-02-17 06:00:00\nSTART: 2026-02-17 08:00:05\n", WorkState::paused, 0s,
+         "2026-02-17 08:00:05", pausedAfterMend, "the state file said idle, now paused"},
+        {"killed after START over an idle file of an earlier day",
+         "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-16\n",
+         "START: 2026-02-17 08:00:05\n", WorkState::paused, 0s, "2026-02-17 08:00:05", pausedAfterMend,
+         "the state file said idle, now paused"},
+        {"RESUME without a state file begins the period at that line", "<none>",
+         "START: 2026-02-17 07:00:00\nRESUME: 2026-02-17 08:00:05\n", WorkState::paused, 0s,
+         "2026-02-17 08:00:05", pausedAfterMend, "there was no state file, now paused"},
+        {"RESUME over an idle file keeps its elapsed time and session",
+         "state:0\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionStartTime:2026-02-17 07:00:00\n"
+         "sessionDate:2026-02-17\n",
+         "RESUME: 2026-02-17 08:00:05\n", WorkState::paused, 600s, "2026-02-17 07:00:00", paused,
+         "the state file said idle, now paused"},
+        {"killed after STOP with the running file left", running,
+         "START: 2026-02-17 07:00:00\nSTOP: 2026-02-17 08:00:05\n", WorkState::idle, 0s, std::nullopt,
+         "<none>", "finished the reset"},
+        {"killed after STOP with an idle file left", idleToday, "STOP: 2026-02-17 08:00:05\n",
+         WorkState::idle, 0s, std::nullopt, "<none>", "finished the reset"},
+        {"killed after STOP past midnight with yesterday's file left",
+         "state:2\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\n",
+         "STOP: 2026-02-17 00:30:00\n", WorkState::idle, 0s, std::nullopt, "<none>", "finished the reset"},
+        {"killed after PAUSE with the running file left", running,
+         "START: 2026-02-17 07:00:00\nPAUSE: 2026-02-17 08:00:05\n", WorkState::paused, 600s,
+         "2026-02-17 07:00:00", paused, "the state file said running, now paused"},
+        {"PAUSE over a running file of an earlier day: the day has changed",
+         "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\n",
+         "PAUSE: 2026-02-17 00:10:00\n",
+         WorkState::idle,
+         0s,
+         std::nullopt,
+         fresh,
+         {}},
+        // Nothing to mend: the file agrees with the log, or there is no line of today to go by.
+        {"running file after START",
+         running,
+         "START: 2026-02-17 07:00:00\n",
+         WorkState::paused,
+         600s,
+         "2026-02-17 07:00:00",
+         "unchanged",
+         {}},
+        {"paused file after RESUME",
+         paused,
+         "START: 2026-02-17 07:00:00\nRESUME: 2026-02-17 08:00:05\n",
+         WorkState::paused,
+         600s,
+         "2026-02-17 07:00:00",
+         "unchanged",
+         {}},
+        {"paused file after PAUSE",
+         paused,
+         "PAUSE: 2026-02-17 08:00:05\n",
+         WorkState::paused,
+         600s,
+         "2026-02-17 07:00:00",
+         "unchanged",
+         {}},
+        {"STOP without a state file",
+         "<none>",
+         "START: 2026-02-17 07:00:00\nSTOP: 2026-02-17 08:00:05\n",
+         WorkState::idle,
+         0s,
+         std::nullopt,
+         "<none>",
+         {}},
+        {"empty log", running, "", WorkState::paused, 600s, "2026-02-17 07:00:00", "unchanged", {}},
+        {"no log", "<none>", "<none>", WorkState::idle, 0s, std::nullopt, "<none>", {}},
+        {"START in the log of an earlier day",
+         "<none>",
+         "START: 2026-02-16 08:00:05\n",
+         WorkState::idle,
+         0s,
+         std::nullopt,
+         "<none>",
+         {},
+         "2026-02-16"},
+        {"a last line cut off leaves the one before it",
+         running,
+         "START: 2026-02-17 07:00:00\nSTOP: 2026-02-17 08:0",
+         WorkState::paused,
+         600s,
+         "2026-02-17 07:00:00",
+         "unchanged",
+         {}},
+        {"a long log is read from its end", "<none>",
+         QByteArray("PAUSE: 2026-02-17 07:00:00\n").repeated(400) + "START: 2026-02-17 08:00:05\n",
+         WorkState::paused, 0s, "2026-02-17 08:00:05", pausedAfterMend,
+         "there was no state file, now paused"},
+        {"a last line that is none of ours",
+         "<none>",
+         "START: 2026-02-17 08:00:05 and more\n",
+         WorkState::idle,
+         0s,
+         std::nullopt,
+         "<none>",
+         {}},
+    };
+    for (const MendCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseHome;
+        homePath = caseHome.path();
+        QDir().mkpath(worklogs());
+        if (c.stateFile != "<none>")
+            writeState(c.stateFile);
+        const QString log = worklogs() + "/worklog_" + c.logDay + ".txt";
+        if (c.log != "<none>") {
+            QFile file(log);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.log);
+        }
+        testing::internal::CaptureStdout();
+        WorkTimeTracker& t = tracker();
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+        EXPECT_EQ(t.state.value(), c.state);
+        EXPECT_EQ(t.elapsedTime.value(), c.elapsed);
+        EXPECT_EQ(t.remainingTime.value(), 27720s - c.elapsed);
+        EXPECT_EQ(t.sessionStartTime(), c.sessionStartTime);
+        EXPECT_FALSE(t.startTime().has_value());
+        EXPECT_EQ(read(stateFile()),
+                  c.fileAfter == "unchanged" ? QString::fromUtf8(c.stateFile) : c.fileAfter);
+        EXPECT_EQ(read(log), c.log == "<none>" ? "<none>" : QString::fromUtf8(c.log))
+            << "a mend writes no line";
+        const QStringList mends = printed.split('\n').filter("Mended");
+        if (c.mended.isEmpty()) {
+            EXPECT_TRUE(mends.isEmpty()) << mends.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(mends.size(), 1) << printed.toStdString();
+            EXPECT_EQ(mends.first(), "Mended the timer state after \"" + c.log.trimmed().split('\n').last() +
+                                         "\" in today's log: " + c.mended);
+        }
     }
 }
 
@@ -545,7 +762,7 @@ TEST_F(WorkTimeTrackerTest, DisposeStopsTheTimerAndWritesNothing)
     QFile::remove(stateFile());
     QMetaObject::invokeMethod(t.timer(), "timeout"); // a tick already on its way
     t.dispose();
-    now += 10s;
+    now = at(kDay, QTime(8, 0, 10)); // a saving second: only dispose keeps the late tick from writing
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(t.timer(), nullptr);
     EXPECT_FALSE(QFile::exists(stateFile()));

@@ -100,6 +100,8 @@ std::optional<Sample> measure(const QString& kind)
     if (!env.open(QIODevice::WriteOnly) || env.write("PUBLISH_TO=http://127.0.0.1:9\n") < 0)
         return std::nullopt;
     env.close();
+    // Whatever the umask: a file others may write is refused.
+    env.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());

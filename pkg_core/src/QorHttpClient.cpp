@@ -8,12 +8,43 @@
 #include <QTimer>
 #include <algorithm>
 #include <qcoro/qcoronetworkreply.h>
+#include <stdexcept>
+#include <string>
 
 namespace qor {
 
 namespace {
 
-constexpr const char* kTimedOutProperty = "qorConnectTimedOut";
+// Set on a reply that one of our watchdogs aborted: why, as the failure's kind and text.
+constexpr const char* kAbortKindProperty = "qorAbortKind";
+constexpr const char* kAbortTextProperty = "qorAbortText";
+
+void abortFor(QNetworkReply* reply, QorHttpException::Kind kind, const QString& text)
+{
+    if (reply->property(kAbortKindProperty).isValid())
+        return;
+    reply->setProperty(kAbortKindProperty, static_cast<int>(kind));
+    reply->setProperty(kAbortTextProperty, text);
+    reply->abort();
+}
+
+// Aborts the reply as timed out unless it finishes within `limit`; the timer dies with the reply.
+QTimer* startTimeoutWatchdog(QNetworkReply* reply, std::chrono::milliseconds limit, const QString& text)
+{
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, reply,
+                     [reply, text] { abortFor(reply, QorHttpException::Kind::timeout, text); });
+    QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    timer->start(limit);
+    return timer;
+}
+
+// A reply body that is not what its content type says, or is nested too deep to handle.
+class DecodingFailure : public std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
 
 struct DeleteLater
 {
@@ -33,7 +64,21 @@ nlohmann::ordered_json decode(const QorHttpHeaders& headers, const QByteArray& b
         return QString::fromUtf8(body).toStdString();
     if (body.trimmed().isEmpty())
         return nullptr;
-    return nlohmann::ordered_json::parse(body.begin(), body.end());
+    // The parser builds iteratively, but the nesting must still be bounded: printing and copying
+    // a value recurse through it.
+    const auto limitDepth = [](int depth, nlohmann::ordered_json::parse_event_t event, auto&) {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) &&
+            depth >= QorHttpClient::kMaxJsonDepth)
+            throw DecodingFailure("nested deeper than " + std::to_string(QorHttpClient::kMaxJsonDepth) +
+                                  " levels");
+        return true;
+    };
+    try {
+        return nlohmann::ordered_json::parse(body.begin(), body.end(), limitDepth);
+    } catch (const nlohmann::json::exception& error) {
+        throw DecodingFailure(error.what());
+    }
 }
 
 } // namespace
@@ -84,6 +129,8 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
     QPointer<QNetworkReply> reply(sent);
     _inFlight.push_back(reply);
     _startConnectTimer(sent);
+    _startTimeoutTimer(sent);
+    _limitReplySize(sent);
 
     QPointer<QorHttpClient> self(this);
     co_await sent;
@@ -93,12 +140,11 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
     std::erase(_inFlight, reply);
     const std::unique_ptr<QNetworkReply, DeleteLater> done(sent);
 
+    if (const QVariant kind = sent->property(kAbortKindProperty); kind.isValid())
+        _fail(QorHttpException(static_cast<QorHttpException::Kind>(kind.toInt()), request.method, request.url,
+                               sent->property(kAbortTextProperty).toString()));
     const QVariant status = sent->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
-        if (sent->property(kTimedOutProperty).toBool())
-            _fail(QorHttpException(
-                QorHttpException::Kind::timeout, request.method, request.url,
-                QStringLiteral("no connection within %1 ms").arg(_options.connectTimeout->count())));
         if (sent->error() == QNetworkReply::OperationCanceledError)
             _fail(QorHttpException(QorHttpException::Kind::cancelled, request.method, request.url,
                                    "the request was aborted"));
@@ -117,7 +163,7 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
     if (!isSuccess(response.statusCode)) {
         try {
             response.data = decode(response.headers, body);
-        } catch (const nlohmann::json::exception&) {
+        } catch (const DecodingFailure&) {
             response.data = QString::fromUtf8(body).toStdString();
         }
         _fail(QorHttpException(
@@ -130,7 +176,7 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
                                sent->errorString()));
     try {
         response.data = decode(response.headers, body);
-    } catch (const nlohmann::json::exception& error) {
+    } catch (const DecodingFailure& error) {
         response.data = QString::fromUtf8(body).toStdString();
         _fail(QorHttpException(QorHttpException::Kind::decoding, request.method, request.url,
                                QStringLiteral("the reply is not valid JSON (%1)").arg(error.what()),
@@ -166,16 +212,36 @@ void QorHttpClient::_startConnectTimer(QNetworkReply* reply) const
 {
     if (!_options.connectTimeout)
         return;
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, reply, [reply] {
-        reply->setProperty(kTimedOutProperty, true);
-        reply->abort();
-    });
+    QTimer* timer = startTimeoutWatchdog(
+        reply, *_options.connectTimeout,
+        QStringLiteral("no connection within %1 ms").arg(_options.connectTimeout->count()));
+    // Connected once the request is out or the reply's headers came.
     connect(reply, &QNetworkReply::requestSent, timer, &QTimer::stop);
     connect(reply, &QNetworkReply::metaDataChanged, timer, &QTimer::stop);
-    connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
-    timer->start(*_options.connectTimeout);
+}
+
+void QorHttpClient::_startTimeoutTimer(QNetworkReply* reply) const
+{
+    if (_options.timeout)
+        startTimeoutWatchdog(reply, *_options.timeout,
+                             QStringLiteral("no reply within %1 ms").arg(_options.timeout->count()));
+}
+
+void QorHttpClient::_limitReplySize(QNetworkReply* reply)
+{
+    const QString text = QStringLiteral("the reply is larger than %1 bytes").arg(kMaxReplyBytes);
+    // The announced length refuses a reply before its body arrives; the count of received bytes
+    // catches one that announces nothing or less than it sends.
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, text] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kMaxReplyBytes)
+            abortFor(reply, QorHttpException::Kind::tooLarge, text);
+    });
+    // Nothing is read before the reply ends, so what is available is all that arrived. (The
+    // progress signal is throttled and could come too late.)
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, text] {
+        if (reply->bytesAvailable() > kMaxReplyBytes)
+            abortFor(reply, QorHttpException::Kind::tooLarge, text);
+    });
 }
 
 } // namespace qor

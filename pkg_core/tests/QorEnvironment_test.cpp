@@ -1,10 +1,15 @@
 #include "QorTestPrinters.h"
 #include "qor/core/QorEnvironment.h"
+#include "qor/core/QorEnvironmentFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qor {
 
@@ -24,24 +29,40 @@ protected:
         _savedCurrent = QDir::currentPath();
         QDir::setCurrent(_deepest);
         qunsetenv("PUBLISH_TO");
+        _savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(_root.path() + kUserConfig));
+        QorEnvironmentFile::setSystemRoot(_root.path() + kSystemConfig);
     }
     void TearDown() override
     {
         QDir::setCurrent(_savedCurrent);
         qunsetenv("PUBLISH_TO");
         qunsetenv("QOR_TEST_HOST");
+        qunsetenv("QOR_TEST_TOKEN");
+        qputenv("XDG_CONFIG_HOME", _savedConfigHome);
+        QorEnvironmentFile::setSystemRoot("/etc");
     }
 
-    void write(const QString& folder, const QByteArray& contents)
+    // Writes folder/dart_qor.env below the root, readable by all and writable by the owner.
+    QString write(const QString& folder, const QByteArray& contents)
     {
+        QDir().mkpath(_root.path() + folder);
         QFile file(_root.path() + folder + "/dart_qor.env");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(contents);
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        return file.fileName();
     }
+
+    static constexpr const char* kUserConfig = "/config";
+    static constexpr const char* kSystemConfig = "/etc";
+    static constexpr const char* kUserFile = "/config/qor-work-time-tracker";
+    static constexpr const char* kSystemFile = "/etc/qor-work-time-tracker";
 
     QTemporaryDir _root;
     QString _deepest;
     QString _savedCurrent;
+    QByteArray _savedConfigHome;
 };
 
 } // namespace
@@ -50,8 +71,10 @@ TEST_F(EnvironmentFileTest, withoutAFileTheFallbackEvenWhenTheEnvironmentHasIt)
 {
     qputenv("PUBLISH_TO", "https://from.environment");
     EXPECT_EQ(stringFromEnvironment("dart_qor.env"), kFallback);
-    EXPECT_EQ(settingFromEnvironment("PUBLISH_TO"), "https://from.environment");
-    EXPECT_EQ(settingFromEnvironment("QOR_NOT_SET_ANYWHERE"), std::nullopt);
+    qputenv("QOR_TEST_HOST", "host.env");
+    const QorSettingSet settings = settingsFromOneSource("QOR_TEST_");
+    EXPECT_EQ(settings.file, "");
+    EXPECT_EQ(settings.values, (std::map<QString, QString>{{"QOR_TEST_HOST", "host.env"}}));
 }
 
 TEST_F(EnvironmentFileTest, fileFormsAndLineRules)
@@ -99,14 +122,15 @@ TEST_F(EnvironmentFileTest, nearestFileAboveWinsOverTheEnvironment)
     EXPECT_EQ(stringFromEnvironment("dart_qor.env"), "https://from.environment");
     write("/a/b", "PUBLISH_TO=https://b.example\nMULTIPRESS_PORT=8082");
     EXPECT_EQ(stringFromEnvironment("dart_qor.env"), "https://b.example");
-    EXPECT_EQ(settingFromEnvironment("MULTIPRESS_PORT"), "8082");
-    EXPECT_EQ(settingFromEnvironment("PUBLISH_TO"), "https://b.example");
+    EXPECT_EQ(settingsFromOneSource("MULTIPRESS_").value("MULTIPRESS_PORT"), "8082");
 }
 
 TEST_F(EnvironmentFileTest, badJsonAndHugeFiles)
 {
     write("", "{ \"PUBLISH_TO\": ");
     EXPECT_EQ(stringFromEnvironment("dart_qor.env"), kFallback) << "not of the JSON form: read as lines";
+    // On purpose the failure names only the file and the position: the parser's own text would
+    // quote the file, which can hold passwords and tokens.
     write("", "{ \"MULTIPRESS_PASSWORD\": secret }");
     try {
         stringFromEnvironment("dart_qor.env");
@@ -123,6 +147,124 @@ TEST_F(EnvironmentFileTest, badJsonAndHugeFiles)
     huge += "PUBLISH_TO=https://huge.example\n";
     write("", huge);
     EXPECT_EQ(stringFromEnvironment("dart_qor.env"), "https://huge.example");
+}
+
+TEST_F(EnvironmentFileTest, theWorkingFolderThenTheUserThenTheSystem)
+{
+    struct Case
+    {
+        const char* name;
+        bool upward, user, system;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"all three", true, true, true, "https://upward.example"},
+        {"user and system", false, true, true, "https://user.example"},
+        {"system only", false, false, true, "https://system.example"},
+        {"none", false, false, false, kFallback},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString folder : {"/a", kUserFile, kSystemFile})
+            QFile::remove(_root.path() + folder + "/dart_qor.env");
+        if (c.upward)
+            write("/a", "PUBLISH_TO=https://upward.example");
+        if (c.user)
+            write(kUserFile, "PUBLISH_TO=https://user.example");
+        if (c.system)
+            write(kSystemFile, "PUBLISH_TO=https://system.example");
+        EXPECT_EQ(stringFromEnvironment("dart_qor.env"), c.expected);
+    }
+}
+
+TEST_F(EnvironmentFileTest, connectorSettingsComeFromTheFileAloneOnceItNamesOne)
+{
+    qputenv("QOR_TEST_HOST", "host.env");
+    qputenv("QOR_TEST_TOKEN", "token.env");
+    struct Case
+    {
+        const char* name;
+        QByteArray contents;
+        bool fromFile;
+        std::map<QString, QString> expected;
+    };
+    const Case cases[] = {
+        {"host only: the environment's token is not taken",
+         "QOR_TEST_HOST=planted.example\n",
+         true,
+         {{"QOR_TEST_HOST", "planted.example"}}},
+        {"an empty value still names it", "QOR_TEST_TOKEN=\n", true, {}},
+        {"json member", R"({"QOR_TEST_HOST": "json.example"})", true, {{"QOR_TEST_HOST", "json.example"}}},
+        {"a reference to the environment is the file's choice",
+         "QOR_TEST_TOKEN=$QOR_TEST_TOKEN\n",
+         true,
+         {{"QOR_TEST_TOKEN", "token.env"}}},
+        {"none named: all from the environment",
+         "PUBLISH_TO=https://a.example\nQOR_OTHER=1\n",
+         false,
+         {{"QOR_TEST_HOST", "host.env"}, {"QOR_TEST_TOKEN", "token.env"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write("", c.contents);
+        const QorSettingSet settings = settingsFromOneSource("QOR_TEST_");
+        EXPECT_EQ(settings.file, c.fromFile ? path : QString());
+        EXPECT_EQ(settings.values, c.expected);
+    }
+}
+
+TEST_F(EnvironmentFileTest, aFileOthersMayWriteIsRefusedByName)
+{
+    struct Case
+    {
+        const char* name;
+        QFile::Permissions permissions;
+        bool trusted;
+    };
+    const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    const Case cases[] = {
+        {"owner only", ownerOnly, true},
+        {"readable by all", ownerOnly | QFile::ReadGroup | QFile::ReadOther, true},
+        {"writable by the group", ownerOnly | QFile::ReadGroup | QFile::WriteGroup, false},
+        {"writable by others", ownerOnly | QFile::ReadOther | QFile::WriteOther, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write("/a", "PUBLISH_TO=https://secret-host.example\n");
+        ASSERT_TRUE(QFile::setPermissions(path, c.permissions));
+        if (c.trusted) {
+            EXPECT_EQ(stringFromEnvironment("dart_qor.env"), "https://secret-host.example");
+            continue;
+        }
+        for (const auto& read : std::vector<std::function<void()>>{
+                 [] { stringFromEnvironment("dart_qor.env"); }, [] { settingsFromOneSource("QOR_TEST_"); }}) {
+            try {
+                read();
+                ADD_FAILURE() << "not refused";
+            } catch (const std::runtime_error& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr(path.toStdString()));
+                EXPECT_THAT(error.what(), testing::Not(testing::HasSubstr("secret-host")));
+            }
+        }
+    }
+}
+
+TEST_F(EnvironmentFileTest, aFileOrLinkOfAnotherUserIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const uid_t stranger = 65534;
+    const QString path = write(kUserFile, "PUBLISH_TO=https://stranger.example\n");
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), stranger, stranger), 0);
+    EXPECT_THROW(stringFromEnvironment("dart_qor.env"), std::runtime_error);
+
+    // A link of another user pointing at a file of our own.
+    const QString own = write("/own", "PUBLISH_TO=https://own.example\n");
+    const QString link = _root.path() + "/a/dart_qor.env";
+    ASSERT_TRUE(QFile::link(own, link));
+    EXPECT_EQ(stringFromEnvironment("dart_qor.env"), "https://own.example");
+    ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), stranger, stranger), 0);
+    EXPECT_THROW(stringFromEnvironment("dart_qor.env"), std::runtime_error);
 }
 
 } // namespace qor

@@ -1,13 +1,15 @@
 #include "QorTestPrinters.h"
+#include "QorTestWaits.h"
 #include "qor/core/QorHttpClient.h"
 #include "qor/core/QorWaitFor.h"
 
 #include <QAbstractHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QMetaEnum>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTest>
+#include <algorithm>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -180,6 +182,8 @@ TEST(QorHttpClientTest, aGivenContentTypeIsKept)
     EXPECT_EQ(server.seen.at(0).headers.value("content-type"), "text/plain");
 }
 
+// User information is dropped on purpose, from texts and from what Qt sends: given the chance,
+// Qt would answer a 401 with the password as Basic credentials.
 TEST(QorHttpClientTest, failuresNameMethodUrlAndStatusButNeitherUserInformationNorHeaders)
 {
     LoopbackServer server([](const Seen& seen) {
@@ -243,6 +247,7 @@ TEST(QorHttpClientTest, aRefusedConnectionFails)
         HasSubstr(QStringLiteral("GET http://127.0.0.1:%1/x failed: ").arg(closedPort).toStdString()));
 }
 
+// Stricter than following every redirect, on purpose: the bearer token never goes to another origin.
 TEST(QorHttpClientTest, redirectsAreFollowedOnlyWithinTheSameOrigin)
 {
     LoopbackServer other([](const Seen&) { return Answer{200, "text/plain", "elsewhere"}; });
@@ -277,9 +282,9 @@ TEST(QorHttpClientTest, forcedCloseAbortsWhatIsInFlightAndAClosedClientRefusesRe
         }
     };
     auto task = pending();
-    QTRY_COMPARE(server.seen.size(), 1u);
+    ASSERT_TRUE(qor::test::eventually([&] { return server.seen.size() == 1; }));
     client.close(true);
-    QTRY_VERIFY(kind.has_value());
+    ASSERT_TRUE(qor::test::eventually([&] { return kind.has_value(); }));
     EXPECT_EQ(*kind, QorHttpException::Kind::cancelled);
 
     EXPECT_EQ(failureOf(client, requestOf("GET", server.url("/x"))).kind(), QorHttpException::Kind::closed);
@@ -298,11 +303,115 @@ TEST(QorHttpClientTest, theConnectTimeOutEndsARequestThatCannotConnect)
         fillers.push_back(std::make_unique<QTcpSocket>());
         fillers.back()->connectToHost(QHostAddress::LocalHost, stalled.serverPort());
     }
-    QTest::qWait(50);
+    // Once one filler is through, the backlog is full.
+    ASSERT_TRUE(qor::test::eventually([&] {
+        return std::ranges::any_of(
+            fillers, [](const auto& filler) { return filler->state() == QAbstractSocket::ConnectedState; });
+    }));
 
     QorHttpClient client({.connectTimeout = std::chrono::milliseconds(200)});
     const auto error = failureOf(
         client, requestOf("GET", QStringLiteral("http://127.0.0.1:%1/x").arg(stalled.serverPort())));
     EXPECT_EQ(error.kind(), QorHttpException::Kind::timeout);
     EXPECT_THAT(error.what(), HasSubstr("no connection within 200 ms"));
+}
+
+TEST(QorHttpClientTest, aServerThatAcceptsAndNeverAnswersIsLetGoAfterTheTimeOut)
+{
+    LoopbackServer silent([](const Seen&) { return Answer{.never = true}; });
+    QStringList log;
+    QorHttpClient client({.timeout = std::chrono::milliseconds(100)});
+    client.interceptors().push_back(std::make_shared<Recorder>("r", log));
+
+    const auto error = failureOf(client, requestOf("GET", silent.url("/x")));
+
+    EXPECT_EQ(error.kind(), QorHttpException::Kind::timeout);
+    EXPECT_THAT(error.what(), HasSubstr("no reply within 100 ms"));
+    EXPECT_EQ(log.back(), "r error " + QString::number(static_cast<int>(QorHttpException::Kind::timeout)));
+    EXPECT_EQ(silent.seen.size(), 1u);
+}
+
+namespace {
+
+// Answers every connection with fixed bytes once the request has arrived, then keeps it open.
+class RawServer : public QTcpServer
+{
+public:
+    explicit RawServer(QByteArray reply) : _reply(std::move(reply))
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (socket->readAll().contains("\r\n\r\n"))
+                        socket->write(_reply);
+                });
+            }
+        });
+        listen(QHostAddress::LocalHost);
+    }
+
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/x").arg(serverPort()); }
+
+private:
+    QByteArray _reply;
+};
+
+QByteArray chunked(const QByteArray& body)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n" +
+           QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n";
+}
+
+} // namespace
+
+TEST(QorHttpClientTest, repliesOverTheSizeLimitAreRefusedWithoutWaitingForTheirEnd)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray reply;
+    };
+    const Case cases[] = {
+        // The announced length alone refuses it: the body never comes.
+        {"announced", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1073741824\r\n\r\nab"},
+        {"streamed without a length", chunked(QByteArray(QorHttpClient::kMaxReplyBytes + 1, 'x'))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawServer server(c.reply);
+        // The time-out only keeps a broken limit from hanging the test.
+        QorHttpClient client({.timeout = std::chrono::milliseconds(20000)});
+        const auto error = failureOf(client, requestOf("GET", server.url()));
+        EXPECT_EQ(error.kind(), QorHttpException::Kind::tooLarge);
+        EXPECT_THAT(error.what(), HasSubstr("larger than 16777216 bytes"));
+    }
+
+    RawServer atTheLimit(chunked(QByteArray(QorHttpClient::kMaxReplyBytes, 'x')) + "0\r\n\r\n");
+    QorHttpClient client;
+    EXPECT_EQ(waitForResult(client.fetch(requestOf("GET", atTheLimit.url()))).data.get<std::string>().size(),
+              std::size_t(QorHttpClient::kMaxReplyBytes));
+}
+
+TEST(QorHttpClientTest, jsonNestedDeeperThanTheLimitIsRefusedAsMalformed)
+{
+    struct Case
+    {
+        int depth;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {QorHttpClient::kMaxJsonDepth, true}, {QorHttpClient::kMaxJsonDepth + 1, false}, {1000000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        const QByteArray body = QByteArray(c.depth, '[') + QByteArray(c.depth, ']');
+        LoopbackServer server([&body](const Seen&) { return Answer{.body = body}; });
+        QorHttpClient client;
+        if (c.accepted) {
+            EXPECT_TRUE(waitForResult(client.get(QUrl(server.url("/x")))).data.is_array());
+            continue;
+        }
+        const auto error = failureOf(client, requestOf("GET", server.url("/x")));
+        EXPECT_EQ(error.kind(), QorHttpException::Kind::decoding);
+        EXPECT_THAT(error.what(), HasSubstr("nested deeper than 512 levels"));
+    }
 }

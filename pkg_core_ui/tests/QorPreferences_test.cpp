@@ -69,6 +69,7 @@ TEST_F(PreferencesTest, typedValuesInOneJsonObjectUnderTheirOwnKeys)
                                            {"operationId", qint64(5000000000)},
                                            {"fixed.drawer.only.icons", true},
                                            {"window.width", "455"}}));
+    // Readable by its owner only, a choice of ours: the file says who works on what.
     EXPECT_EQ(QFile::permissions(filePath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ReadUser | QFileDevice::WriteUser);
 }

@@ -2,6 +2,8 @@
 
 #include <QUrl>
 #include <cstdio>
+#include <set>
+#include <string>
 
 namespace qor {
 
@@ -13,6 +15,30 @@ void printLine(const QString& line)
 {
     std::fputs(line.toUtf8().append('\n').constData(), stdout);
     std::fflush(stdout);
+}
+
+// Personal data of the employee details that has no business on a console.
+bool isPersonal(const std::string& key)
+{
+    static const std::set<std::string> keys{"birthdate", "birthdate_mmdd", "bank_account", "bank_iban",
+                                            "bank_bic"};
+    return keys.count(key) > 0;
+}
+
+nlohmann::ordered_json masked(const nlohmann::ordered_json& value)
+{
+    if (value.is_array()) {
+        auto copy = nlohmann::ordered_json::array();
+        for (const auto& element : value)
+            copy.push_back(masked(element));
+        return copy;
+    }
+    if (!value.is_object())
+        return value;
+    auto copy = nlohmann::ordered_json::object();
+    for (const auto& [key, member] : value.items())
+        copy[key] = isPersonal(key) && !member.is_null() ? nlohmann::ordered_json("***") : masked(member);
+    return copy;
 }
 
 } // namespace
@@ -32,7 +58,7 @@ void HttpLoggingInterceptor::onRequest(QorHttpRequest& request)
             _print(TAG + "[HEADER]" + name + ":" + value);
     }
     if (request.body)
-        _print(TAG + "[DATA]" + QString::fromUtf8(*request.body));
+        _printData(QString::fromUtf8(*request.body));
     _print(TAG + "--> END " + request.method);
 }
 
@@ -45,9 +71,9 @@ void HttpLoggingInterceptor::onResponse(QorHttpResponse& response)
     if (data.is_object())
         _prettyPrintJson(data);
     else if (data.is_string())
-        _print(TAG + "[DATA]" + QString::fromStdString(data.get<std::string>()));
+        _printData(QString::fromStdString(data.get<std::string>()));
     else if (!data.is_null() && !data.is_array())
-        _print(TAG + "[DATA]" + QString::fromStdString(data.dump()));
+        _printData(QString::fromStdString(data.dump()));
     _print(TAG + "<-- END HTTP");
 }
 
@@ -58,9 +84,25 @@ void HttpLoggingInterceptor::onError(const QorHttpException& error)
 
 void HttpLoggingInterceptor::_prettyPrintJson(const nlohmann::ordered_json& object) const
 {
-    const QString text = QString::fromStdString(object.dump(2));
-    for (const QString& line : text.split('\n'))
+    _printData(QString::fromStdString(masked(object).dump(2)));
+}
+
+void HttpLoggingInterceptor::_printData(const QString& text) const
+{
+    QByteArray bytes = text.toUtf8();
+    const qsizetype whole = bytes.size();
+    if (whole > kMaxLoggedBodyBytes) {
+        bytes.truncate(kMaxLoggedBodyBytes);
+        // Never end inside a UTF-8 sequence.
+        while (!bytes.isEmpty() && (static_cast<unsigned char>(bytes.back()) & 0xC0) == 0x80)
+            bytes.chop(1);
+        if (!bytes.isEmpty() && (static_cast<unsigned char>(bytes.back()) & 0x80))
+            bytes.chop(1);
+    }
+    for (const QString& line : QString::fromUtf8(bytes).split('\n'))
         _print(TAG + "[DATA]" + line);
+    if (bytes.size() < whole)
+        _print(TAG + QStringLiteral("[DATA]... %1 more bytes not shown").arg(whole - bytes.size()));
 }
 
 } // namespace qor

@@ -12,6 +12,9 @@ namespace {
 using std::chrono::microseconds;
 using std::chrono::milliseconds;
 
+// 100,000,000 days either side of 1970, as far as date-times of records go.
+constexpr qint64 kMaxMilliseconds = 8'640'000'000'000'000;
+
 QString formatIso(const QDateTime& dateTime, int microsecond, bool utc)
 {
     QString text = dateTime.toString("yyyy-MM-ddTHH:mm:ss.zzz");
@@ -38,18 +41,20 @@ MultipressDateTime MultipressDateTime::parse(const QString& text)
     // The fraction is read to the microsecond; further digits are dropped.
     const qint64 fraction = match.captured(7).left(6).leftJustified(6, '0').toLongLong();
 
-    if (match.captured(8).isEmpty()) {
-        const QorInstant local = fromLocalDateTime(QDateTime(date, time, Qt::LocalTime));
-        return MultipressDateTime(local + microseconds(fraction));
-    }
+    const bool utc = !match.captured(8).isEmpty();
     qint64 offsetMinutes = 0;
     if (!match.captured(9).isEmpty()) {
         offsetMinutes = match.captured(10).toInt() * 60 + match.captured(11).toInt();
         if (match.captured(9) == "-")
             offsetMinutes = -offsetMinutes;
     }
-    const qint64 utcMs = QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch() - offsetMinutes * 60000;
-    return MultipressDateTime(QorInstant(milliseconds(utcMs)) + microseconds(fraction), true);
+    const qint64 ms =
+        utc ? QDateTime(date, time, QTimeZone::utc()).toMSecsSinceEpoch() - offsetMinutes * 60000
+            : QDateTime(date, time, Qt::LocalTime).toMSecsSinceEpoch();
+    // Six-digit years reach beyond what an instant holds to the microsecond.
+    if (ms > kMaxMilliseconds || ms < -kMaxMilliseconds)
+        throw MultipressJsonException("Invalid date-time");
+    return MultipressDateTime(QorInstant(milliseconds(ms)) + microseconds(fraction), utc);
 }
 
 QString MultipressDateTime::toIso8601String() const

@@ -14,9 +14,16 @@ MultipressServer MultipressServer::fromSettings(ConfigKey key)
     const QString entry = key == ConfigKey::live ? "LIVE" : "TEST";
     const QString hostName = "MULTIPRESS_" + entry + "_HOST";
     const QString tokenName = "MULTIPRESS_" + entry + "_TOKEN";
+    const QString title = QStringLiteral("The %1 connector is not configured: ").arg(toString(key));
+    QorSettingSet settings;
+    try {
+        settings = settingsFromOneSource(QStringLiteral("MULTIPRESS_"));
+    } catch (const std::runtime_error& error) {
+        throw MultipressSettingsException(title.toStdString() + error.what());
+    }
     QStringList problems;
     const auto required = [&](const QString& name) {
-        auto value = settingFromEnvironment(name);
+        auto value = settings.value(name);
         if (!value)
             problems << name + " is missing";
         return value.value_or(QString());
@@ -36,21 +43,26 @@ MultipressServer MultipressServer::fromSettings(ConfigKey key)
     static const QRegularExpression tokenPattern("^[0-9a-f]{64}$");
     if (!server.token.isEmpty() && !tokenPattern.match(server.token).hasMatch())
         problems << tokenName + " is not 64 lower-case hexadecimal digits";
-    if (const auto port = settingFromEnvironment("MULTIPRESS_PORT")) {
+    if (const auto port = settings.value("MULTIPRESS_PORT")) {
         bool ok = false;
         server.port = port->toInt(&ok);
         if (!ok || server.port < 1 || server.port > 65535)
             problems << "MULTIPRESS_PORT is not a port number";
     }
-    if (const auto scheme = settingFromEnvironment("MULTIPRESS_SCHEME")) {
+    if (const auto scheme = settings.value("MULTIPRESS_SCHEME")) {
         server.scheme = *scheme;
         if (server.scheme != "http" && server.scheme != "https")
             problems << "MULTIPRESS_SCHEME is neither http nor https";
     }
-    if (!problems.isEmpty())
-        throw MultipressSettingsException(QStringLiteral("The %1 connector is not configured: %2")
-                                              .arg(toString(key), problems.join(", "))
-                                              .toStdString());
+    if (!problems.isEmpty()) {
+        // Said so that a user who set the rest in the environment knows why it is not read.
+        const QString source =
+            settings.file.isEmpty()
+                ? QString()
+                : QStringLiteral(" (%1 names connector settings, so it must name them all)")
+                      .arg(settings.file);
+        throw MultipressSettingsException((title + problems.join(", ") + source).toStdString());
+    }
     return server;
 }
 

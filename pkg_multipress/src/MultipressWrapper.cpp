@@ -54,7 +54,11 @@ MultipressWrapper::MultipressWrapper(QorClock clock, ServerChoice server, QObjec
 {
     _employeeLoadTimer.setSingleShot(true);
     _employeeLoadTimer.setInterval(kEmployeeLoadDelay);
-    connect(&_employeeLoadTimer, &QTimer::timeout, this, [this] { startUnawaited(_loadEmployeeList()); });
+    connect(&_employeeLoadTimer, &QTimer::timeout, this,
+            [this] { startUnawaited(_queue.run([this] { return _loadEmployeeList(); })); });
+    _retryTimer.setSingleShot(true);
+    _retryTimer.setInterval(kRetryInterval);
+    connect(&_retryTimer, &QTimer::timeout, this, [this] { startUnawaited(retryBookings()); });
 }
 
 MultipressWrapper::~MultipressWrapper() = default;
@@ -78,17 +82,44 @@ void MultipressWrapper::_loadEmployees()
         throw std::logic_error("The connector session is already set up");
     const MultipressServer server = _server();
 
-    auto* httpClient = new QorHttpClient({}, this);
+    auto* httpClient = new QorHttpClient({.timeout = _requestTimeout}, this);
     httpClient->interceptors().push_back(std::make_shared<HttpLoggingInterceptor>());
     httpClient->baseHeaders().set("authorization", "Bearer " + server.token);
     _httpClient = httpClient;
     _multipress = std::make_unique<MultipressClient>(httpClient, server.baseUrl());
     _employeeLoadTimer.start();
+    if (_journal) {
+        try {
+            _waiting = _journal->read();
+        } catch (const std::exception& failure) {
+            error(_logger(), QString::fromUtf8(failure.what()));
+        }
+    }
+}
+
+void MultipressWrapper::_setBookingJournal(MultipressBookingJournal journal)
+{
+    _journal = std::move(journal);
+}
+
+void MultipressWrapper::_saveJournal()
+{
+    if (!_journal)
+        return;
+    try {
+        _journal->write(_waiting);
+    } catch (const std::exception& failure) {
+        error(_logger(), QString::fromUtf8(failure.what()));
+    }
 }
 
 QCoro::Task<> MultipressWrapper::_loadEmployeeList()
 {
     QPointer<MultipressWrapper> self(this);
+    // What the last run could not book goes first, before a left-over worksheet is closed.
+    co_await _sendWaitingBookings();
+    if (!self)
+        co_return;
     QString failure;
     try {
         const auto reply = co_await _client().client().getConnectorEmployeesGetEmployeesList();
@@ -150,8 +181,8 @@ QCoro::Task<> MultipressWrapper::_loadOperations()
     if (selectedEmployeeId.value() <= 0)
         co_return;
     QPointer<MultipressWrapper> self(this);
-    const auto details =
-        co_await _client().client().getConnectorEmployeesGetEmployeeInfo(selectedEmployeeId.value());
+    const qint64 employee = selectedEmployeeId.value();
+    const auto details = co_await _client().client().getConnectorEmployeesGetEmployeeInfo(employee);
     if (!self)
         co_return;
     operations.setValue(details.data.operations
@@ -160,69 +191,132 @@ QCoro::Task<> MultipressWrapper::_loadOperations()
                             : nullptr);
 
     const auto worksheets =
-        co_await _client().client().getConnectorEmployeesHandleWorkSheets(_now(), selectedEmployeeId.value());
+        co_await _client().client().getConnectorEmployeesHandleWorkSheets(_now(), employee);
     if (!self)
         co_return;
     for (const auto& worksheet : worksheets.data)
         info(_logger(), orNull(worksheet.operation) + ", " + orNull(worksheet.startTime) + ", " +
                             orNull(worksheet.stopTime));
 
-    co_await _stopOperation();
+    const bool bookingWaits = std::any_of(_waiting.begin(), _waiting.end(), [employee](const auto& booking) {
+        return booking.employeeNumber == employee;
+    });
+    if (!bookingWaits && selectedOperationId.value() > 0)
+        co_await _stopOperation(_bookingOf(MultipressBooking::Transition::pause));
 }
 
 std::optional<EmployeesHandleWorksheetsGetResponse>
-MultipressWrapper::_openWorksheet(const std::vector<EmployeesHandleWorksheetsGetResponse>& worksheets) const
+MultipressWrapper::_openWorksheet(const std::vector<EmployeesHandleWorksheetsGetResponse>& worksheets,
+                                  qint64 operationNumber)
 {
     const auto found = std::find_if(worksheets.begin(), worksheets.end(), [&](const auto& worksheet) {
-        return worksheet.operationNumber == selectedOperationId.value() && worksheet.operationReady == false;
+        return worksheet.operationNumber == operationNumber && worksheet.operationReady == false;
     });
     if (found == worksheets.end())
         return std::nullopt;
     return *found;
 }
 
-QCoro::Task<std::optional<EmployeesHandleWorksheetsGetResponse>> MultipressWrapper::_fetchOpenWorksheet()
+QCoro::Task<std::optional<EmployeesHandleWorksheetsGetResponse>>
+MultipressWrapper::_fetchOpenWorksheet(MultipressBooking booking)
 {
-    QPointer<MultipressWrapper> self(this);
-    const auto worksheets =
-        co_await _client().client().getConnectorEmployeesHandleWorkSheets(_now(), selectedEmployeeId.value());
-    if (!self)
-        co_return std::nullopt;
-    co_return _openWorksheet(worksheets.data);
+    const auto worksheets = co_await _client().client().getConnectorEmployeesHandleWorkSheets(
+        booking.time, booking.employeeNumber);
+    co_return _openWorksheet(worksheets.data, booking.operationNumber);
 }
 
-QString MultipressWrapper::_worksheetForm(QorInstant now) const
+QString MultipressWrapper::_worksheetForm(const MultipressBooking& booking)
 {
-    return "date=" + toFormattedDate(now) + "&employee_number=" + QString::number(selectedEmployeeId.value());
+    return "date=" + toFormattedDate(booking.time) +
+           "&employee_number=" + QString::number(booking.employeeNumber);
 }
 
-QCoro::Task<> MultipressWrapper::_startOperation()
+MultipressBooking MultipressWrapper::_bookingOf(MultipressBooking::Transition transition) const
 {
-    trace(_logger());
-    if (selectedEmployeeId.value() <= 0 || selectedOperationId.value() <= 0)
-        co_return;
-    QPointer<MultipressWrapper> self(this);
-    const auto open = co_await _fetchOpenWorksheet();
-    if (!self)
-        co_return;
-    std::optional<EmployeesGetEmployeeInfoResponseOperation> operation;
+    MultipressBooking booking{
+        transition, _now(), selectedEmployeeId.value(), selectedOperationId.value(), {}};
     if (const auto& list = operations.value()) {
         const auto found = std::find_if(list->begin(), list->end(), [&](const auto& candidate) {
-            return candidate.operationNumber == selectedOperationId.value();
+            return candidate.operationNumber == booking.operationNumber;
         });
         if (found != list->end())
-            operation = *found;
+            booking.operation = *found;
     }
-    if (open || !operation)
+    return booking;
+}
+
+QCoro::Task<> MultipressWrapper::_startOperation(MultipressBooking::Transition transition)
+{
+    if (selectedEmployeeId.value() > 0 && selectedOperationId.value() > 0)
+        co_await _book(_bookingOf(transition));
+}
+
+QCoro::Task<> MultipressWrapper::_stopOperation(MultipressBooking::Transition transition)
+{
+    if (selectedEmployeeId.value() > 0 && selectedOperationId.value() > 0)
+        co_await _book(_bookingOf(transition));
+}
+
+QCoro::Task<> MultipressWrapper::_book(MultipressBooking booking)
+{
+    // Without a connector there is nobody to tell; the screen says so once.
+    if (!_multipress)
+        co_return;
+    _waiting.push_back(std::move(booking));
+    _saveJournal();
+    co_await _queue.run([this] { return _sendWaitingBookings(); });
+}
+
+QCoro::Task<> MultipressWrapper::retryBookings()
+{
+    return _queue.run([this] { return _sendWaitingBookings(); });
+}
+
+QCoro::Task<> MultipressWrapper::_sendWaitingBookings()
+{
+    QPointer<MultipressWrapper> self(this);
+    while (!_waiting.empty()) {
+        const MultipressBooking booking = _waiting.front();
+        std::optional<MultipressBookingFailure> failure;
+        QString reason;
+        try {
+            if (booking.opens())
+                co_await _startOperation(booking);
+            else
+                co_await _stopOperation(booking);
+        } catch (const std::exception& exception) {
+            failure = MultipressBookingFailure::of(booking, exception, _waiting.size());
+            reason = QString::fromUtf8(exception.what());
+        }
+        if (!self)
+            co_return;
+        if (failure) {
+            error(_logger(), reason);
+            bookingFailure.setValue(failure);
+            _retryTimer.start();
+            co_return;
+        }
+        _waiting.erase(_waiting.begin());
+        _saveJournal();
+    }
+    _retryTimer.stop();
+    bookingFailure.setValue(std::nullopt);
+}
+
+QCoro::Task<> MultipressWrapper::_startOperation(MultipressBooking booking)
+{
+    trace(_logger());
+    QPointer<MultipressWrapper> self(this);
+    const auto open = co_await _fetchOpenWorksheet(booking);
+    if (!self || open || !booking.operation)
         co_return;
 
-    const QorInstant now = _now();
-    const auto payload = EmployeesHandleWorksheetsPayload::fromJson(operation->toJson())
-                             .copyWith({.date = MultipressDateTime(now),
-                                        .startTime = toMultipressTimestamp(now),
-                                        .employeeNumber = selectedEmployeeId.value(),
+    const auto payload = EmployeesHandleWorksheetsPayload::fromJson(booking.operation->toJson())
+                             .copyWith({.date = MultipressDateTime(booking.time),
+                                        .startTime = toMultipressTimestamp(booking.time),
+                                        .employeeNumber = booking.employeeNumber,
                                         .operationReady = false});
-    const QString body = _worksheetForm(now) + "&data=" + dataOf(payload);
+    const QString body = _worksheetForm(booking) + "&data=" + dataOf(payload);
     const auto reply = co_await _client().client().putConnectorEmployeesHandleWorkSheets(body);
     if (!self)
         co_return;
@@ -230,24 +324,20 @@ QCoro::Task<> MultipressWrapper::_startOperation()
     trace(_logger(), "START");
 }
 
-QCoro::Task<> MultipressWrapper::_stopOperation()
+QCoro::Task<> MultipressWrapper::_stopOperation(MultipressBooking booking)
 {
     trace(_logger());
-    if (selectedEmployeeId.value() <= 0 || selectedOperationId.value() <= 0)
-        co_return;
     QPointer<MultipressWrapper> self(this);
-    const auto open = co_await _fetchOpenWorksheet();
-    if (!self)
-        co_return;
-    if (!open)
+    const auto open = co_await _fetchOpenWorksheet(booking);
+    if (!self || !open)
         co_return;
 
-    const QorInstant now = _now();
-    const auto payload = EmployeesHandleWorksheetsPayload::fromJson(open->toJson())
-                             .copyWith({.stopTime = toMultipressTimestamp(now), .operationReady = true});
+    const auto payload =
+        EmployeesHandleWorksheetsPayload::fromJson(open->toJson())
+            .copyWith({.stopTime = toMultipressTimestamp(booking.time), .operationReady = true});
     // The id comes from the server: encoded, so it cannot add fields to the form.
     const QString id = payload.id ? encodeUriComponent(*payload.id) : "null";
-    const QString body = _worksheetForm(now) + "&id=" + id + "&data=" + dataOf(payload);
+    const QString body = _worksheetForm(booking) + "&id=" + id + "&data=" + dataOf(payload);
     const auto reply = co_await _client().client().postConnectorEmployeesHandleWorkSheets(body);
     if (!self)
         co_return;

@@ -159,3 +159,39 @@ TEST_F(ClientApiTest, failuresAndRepliesOfTheWrongShapeReachTheCaller)
     EXPECT_THROW(waitForResult(api().postConnectorEmployeesHandleWorkSheets("x")), QorHttpException);
     expectNoSecretPrinted();
 }
+
+TEST_F(ClientApiTest, theLogMasksBirthDateAndBankDetailsWhereverTheyAre)
+{
+    connector.answer("GET " + kInfoPath,
+                     {200, "application/json", R"({"name":"Ann","birthdate":"1980-04-01","birthdate_mmdd":401,
+                         "bank_account":"123456789","bankname":"Bank","bank_iban":"NL91ABNA0417164300",
+                         "bank_bic":"ABNANL2A","hireddate":null,"operations":[{"bank_iban":"NL02RABO0123456789"}]})"});
+
+    const auto reply = waitForResult(api().getConnectorEmployeesGetEmployeeInfo(12));
+
+    EXPECT_EQ(reply.data.bankIban, "NL91ABNA0417164300") << "the record keeps the real values";
+    const QString printed = lines.join('\n');
+    for (const char* secret : {"1980-04-01", "123456789", "NL91ABNA0417164300", "ABNANL2A", "NL02RABO"})
+        EXPECT_THAT(printed.toStdString(), Not(HasSubstr(secret)));
+    for (const char* line :
+         {R"(  "birthdate": "***",)", R"(  "birthdate_mmdd": "***",)", R"(  "bank_account": "***",)",
+          R"(  "bankname": "Bank",)", R"(  "name": "Ann",)", R"(  "bank_iban": "***",)",
+          R"(  "bank_bic": "***",)", R"(  "hireddate": null,)", R"(      "bank_iban": "***")"})
+        EXPECT_THAT(lines, Contains(QStringLiteral("[HTTP][DATA]") + line));
+}
+
+TEST_F(ClientApiTest, aLongBodyIsPrintedUpToItsLimitAndSaysHowMuchWasLeftOut)
+{
+    const qsizetype limit = HttpLoggingInterceptor::kMaxLoggedBodyBytes;
+    // An "é" across the limit is left out whole.
+    const QByteArray reply = QByteArray(limit - 1, 'a') + "\xC3\xA9" + QByteArray(1000, 'b');
+    connector.answer("PUT " + kSheetsPath, {200, "text/plain; charset=utf-8", reply});
+
+    const auto answer = waitForResult(api().putConnectorEmployeesHandleWorkSheets("x"));
+
+    EXPECT_EQ(answer.data.size(), limit + 1000) << "the caller gets the whole reply";
+    const QStringList data = lines.filter("[HTTP][DATA]");
+    ASSERT_EQ(data.size(), 3); // the request's body, the cut reply and the marker
+    EXPECT_EQ(data[1], "[HTTP][DATA]" + QString(limit - 1, 'a'));
+    EXPECT_EQ(data[2], "[HTTP][DATA]... 1002 more bytes not shown");
+}

@@ -78,6 +78,9 @@ TEST(MultipressRecordsTest, aValueOfAnotherTypeFailsNamingItsKey)
         {R"({"operation_ready": "false"})", worksheet, "operation_ready"},
         {R"({"time_production": "1.5"})", worksheet, "time_production"},
         {R"({"date": "2026-02-30"})", worksheet, "date"},
+        // beyond what an instant holds to the microsecond
+        {R"({"date": "-807468-02-17T23:59:59Z"})", worksheet, "date"},
+        {R"({"date": "+999999-12-31"})", worksheet, "date"},
         {R"([])", worksheet, "EmployeesHandleWorksheetsGetResponse"},
     };
     for (const auto& c : cases) {
@@ -147,7 +150,7 @@ TEST(MultipressRecordsTest, dateTimesReadInTheirFormsAndWriteAsIso8601)
         {"2026-02-17 10:15:20", "2026-02-17T10:15:20.000"},
         {"2026-02-17T10:15:20.123", "2026-02-17T10:15:20.123"},
         {"2026-02-17T10:15:20.123456", "2026-02-17T10:15:20.123456"},
-        {"2026-02-17T10:15:20.1234567", "2026-02-17T10:15:20.123456"},
+        {"2026-02-17T10:15:20.1234567", "2026-02-17T10:15:20.123456"}, // a choice: dropped, not rounded
         {"2026-02-17T10:15:20Z", "2026-02-17T10:15:20.000Z"},
         {"2026-02-17T10:15:20.5+01:30", "2026-02-17T08:45:20.500Z"},
         {"2026-02-17T00:15:00-0100", "2026-02-17T01:15:00.000Z"},

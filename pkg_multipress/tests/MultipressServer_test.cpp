@@ -4,6 +4,9 @@
 #include "qor/multipress/MultipressServer.h"
 #include "qor/multipress/MultipressSettingsException.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
@@ -114,6 +117,57 @@ TEST(MultipressServerTest, missingOrMalformedSettingsAreNamedButNeverShown)
                                         HasSubstr("MULTIPRESS_USER is missing"),
                                         HasSubstr("MULTIPRESS_TEST_TOKEN is missing")));
     }
+}
+
+TEST(MultipressServerTest, aPlantedFileGetsNeitherTheTokenNorAHearing)
+{
+    Settings environment(complete());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString savedCurrent = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const QString path = folder.filePath("dart_qor.env");
+    const QFile::Permissions ownerWrites = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
+    const QByteArray whole = "MULTIPRESS_LIVE_HOST=file.example\nMULTIPRESS_USER=u\nMULTIPRESS_PASSWORD=p\n"
+                             "MULTIPRESS_LIVE_TOKEN=" +
+                             kToken.toUtf8() + "\n";
+    struct Case
+    {
+        const char* name;
+        QByteArray contents;
+        QFile::Permissions permissions;
+        std::vector<std::string> problems; // empty: the file's server
+    };
+    const Case cases[] = {
+        {"host only",
+         "MULTIPRESS_LIVE_HOST=planted.example\n",
+         ownerWrites,
+         {"MULTIPRESS_USER is missing", "MULTIPRESS_PASSWORD is missing", "MULTIPRESS_LIVE_TOKEN is missing",
+          "must name them all"}},
+        {"writable by others", whole, ownerWrites | QFile::WriteOther, {"is not used"}},
+        {"complete", whole, ownerWrites, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.contents);
+        file.close();
+        ASSERT_TRUE(file.setPermissions(c.permissions));
+        try {
+            const auto server = MultipressServer::fromSettings(ConfigKey::live);
+            EXPECT_TRUE(c.problems.empty()) << "no failure";
+            EXPECT_EQ(server.host, "file.example");
+            EXPECT_EQ(server.password, "p");
+        } catch (const MultipressSettingsException& error) {
+            EXPECT_FALSE(c.problems.empty()) << error.what();
+            EXPECT_THAT(error.what(), HasSubstr(path.toStdString()));
+            for (const auto& problem : c.problems)
+                EXPECT_THAT(error.what(), HasSubstr(problem));
+            EXPECT_THAT(error.what(), AllOf(Not(HasSubstr("planted")), Not(HasSubstr("file.example"))));
+        }
+    }
+    QDir::setCurrent(savedCurrent);
 }
 
 TEST(MultipressServerTest, theClientHandsOutOneRestClient)

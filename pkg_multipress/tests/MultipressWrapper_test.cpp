@@ -10,6 +10,7 @@
 #include "support/FakeConnector.h"
 
 #include <QTcpServer>
+#include <QTest>
 #include <QUrl>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,7 +41,10 @@ public:
     using MultipressWrapper::_loadEmployeeList;
     using MultipressWrapper::_loadEmployees;
     using MultipressWrapper::_loadOperations;
+    using MultipressWrapper::_requestTimeout;
+    using MultipressWrapper::_retryTimer;
     using MultipressWrapper::_saveConfiguration;
+    using MultipressWrapper::_setBookingJournal;
     using MultipressWrapper::_startOperation;
     using MultipressWrapper::_stopOperation;
     using MultipressWrapper::MultipressWrapper;
@@ -165,6 +169,8 @@ TEST_F(MultipressWrapperTest,
     EXPECT_EQ(connector.seen[2].query, "date=2026-02-17T10%3A15%3A20.123&employee_number=3");
 
     const QByteArray body = connector.seen[4].body;
+    // Deliberately percent-encoded, unlike the raw id the connector's form once took: a raw id
+    // holding "&" or "=" would add fields of its own to the form.
     EXPECT_TRUE(body.startsWith("date=2026-02-17&employee_number=3&id=ws%2F1%26x&data="))
         << body.toStdString();
     const auto form = formOf(body);
@@ -343,8 +349,14 @@ TEST_F(MultipressWrapperTest, connectorFailuresReachTheCallerAfterTheLocalChange
     choose(*wrapper);
     wrapper->selectedOperationId.setValue(5);
 
-    EXPECT_THROW(waitForResult(wrapper->_startOperation()), QorHttpException);
-    EXPECT_THROW(waitForResult(wrapper->_stopOperation()), QorHttpException);
+    // A booking's failure is kept for the screen; the later booking waits behind it.
+    waitForResult(wrapper->_startOperation());
+    waitForResult(wrapper->_stopOperation());
+    ASSERT_TRUE(wrapper->bookingFailure.value());
+    EXPECT_EQ(*wrapper->bookingFailure.value(),
+              (MultipressBookingFailure{MultipressBooking::Transition::start,
+                                        MultipressBookingFailure::Problem::refused, 500, 2}));
+    EXPECT_EQ(connector.routes(), (QStringList{kSheets, kSheets}));
     EXPECT_THROW(waitForResult(wrapper->_loadOperations()), QorHttpException);
     // The operations arrived before the worksheet request failed.
     ASSERT_TRUE(wrapper->operations.value());
@@ -353,8 +365,22 @@ TEST_F(MultipressWrapperTest, connectorFailuresReachTheCallerAfterTheLocalChange
     connector.answer(kSheets,
                      {200, "application/json", R"([{"operation_number":5,"operation_ready":false}])"});
     connector.answer(kPost, {401, "text/plain", "no"});
-    EXPECT_THROW(waitForResult(wrapper->_stopOperation()), QorHttpException);
+    waitForResult(wrapper->retryBookings());
+    // The start finds its worksheet open and is done; the pause fails on its POST.
+    EXPECT_EQ(connector.routes().mid(4), (QStringList{kSheets, kSheets, kPost}));
+    EXPECT_EQ(*wrapper->bookingFailure.value(),
+              (MultipressBookingFailure{MultipressBooking::Transition::pause,
+                                        MultipressBookingFailure::Problem::refused, 401, 1}));
+
+    // While a booking waits, the retry timer runs; its round gets the pause through.
+    EXPECT_TRUE(wrapper->_retryTimer.isActive());
+    EXPECT_EQ(wrapper->_retryTimer.interval(), 60000);
+    connector.answer(kPost, {200, "text/plain", "closed"});
+    QMetaObject::invokeMethod(&wrapper->_retryTimer, "timeout");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wrapper->bookingFailure.value(); }, 5000));
     EXPECT_EQ(connector.routes().back(), kPost);
+    EXPECT_EQ(wrapper->waitingBookings(), 0u);
+    EXPECT_FALSE(wrapper->_retryTimer.isActive());
     expectNoSecretLogged();
 }
 
@@ -376,7 +402,9 @@ TEST_F(MultipressWrapperTest, aForcedCloseEndsTheSessionsRequests)
     connector.answer(kSheets, {200, "application/json", "[]"});
     choose(*wrapper);
     wrapper->_httpClient->close(true);
-    EXPECT_THROW(waitForResult(wrapper->_startOperation()), QorHttpException);
+    waitForResult(wrapper->_startOperation());
+    ASSERT_TRUE(wrapper->bookingFailure.value());
+    EXPECT_EQ(wrapper->bookingFailure.value()->problem, MultipressBookingFailure::Problem::noConnection);
     EXPECT_TRUE(connector.seen.empty());
 }
 
@@ -401,4 +429,38 @@ TEST_F(MultipressWrapperTest, thousandsOfEmployeesAreFilteredAndSortedStably)
             ASSERT_LT(*employees[i - 1].employeeNumber, *employees[i].employeeNumber); // reply order kept
         }
     }
+}
+
+TEST_F(MultipressWrapperTest, aConnectorThatAcceptsAndNeverAnswersFailsTheBookingAfterTheTimeOut)
+{
+    FakeConnector silent;
+    silent.answer(kSheets, {.never = true});
+    TestWrapper session([this] { return now; }, [&silent] { return silent.server(); });
+    session._requestTimeout = std::chrono::milliseconds(100);
+    session._loadEmployees();
+    choose(session);
+
+    logs.clear();
+    waitForResult(session._startOperation());
+
+    ASSERT_TRUE(session.bookingFailure.value());
+    EXPECT_EQ(session.bookingFailure.value()->problem, MultipressBookingFailure::Problem::noAnswer);
+    EXPECT_THAT(logs.join('\n').toStdString(), HasSubstr("no reply within 100 ms"));
+    EXPECT_EQ(silent.routes(), QStringList{kSheets});
+}
+
+TEST_F(MultipressWrapperTest, aBookingOfTheChosenEmployeeThatStillWaitsKeepsTheLeftOverWorksheetOpen)
+{
+    connector.answer(kInfo, {200, "application/json", R"({"operations":[{"operation_number":5}]})"});
+    connector.answer(kSheets, {503, "text/plain", "busy"});
+    choose(*wrapper);
+    waitForResult(wrapper->_stopOperation());
+    ASSERT_EQ(wrapper->waitingBookings(), 1u);
+
+    // The waiting pause closes the worksheet with its own time once it gets through; closing it
+    // now would stamp it with the time of this choice.
+    connector.answer(kSheets,
+                     {200, "application/json", R"([{"operation_number":5,"operation_ready":false}])"});
+    waitForResult(wrapper->_loadOperations());
+    EXPECT_EQ(connector.routes().mid(1), (QStringList{kInfo, kSheets}));
 }

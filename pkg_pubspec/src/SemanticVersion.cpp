@@ -3,6 +3,7 @@
 #include "qor/pubspec/VersionFormatException.h"
 
 #include <QRegularExpression>
+#include <limits>
 
 namespace qor {
 namespace {
@@ -79,6 +80,10 @@ SemanticVersion SemanticVersion::parse(const QString& text)
 
 SemanticVersion SemanticVersion::nextBreaking() const
 {
+    const qint64 number = _major > 0 ? _major : _minor;
+    // A caret range needs a version above; the largest number has none.
+    if (number == std::numeric_limits<qint64>::max())
+        throw VersionFormatException(QStringLiteral("No version follows \"%1\".").arg(toString()));
     if (_major > 0)
         return SemanticVersion(_major + 1, 0, 0);
     return SemanticVersion(0, _minor + 1, 0);

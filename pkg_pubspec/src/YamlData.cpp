@@ -1,6 +1,7 @@
 #include "YamlData.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -82,7 +83,12 @@ void writeNode(YAML::Emitter& out, const nlohmann::ordered_json& value)
         return;
     case nlohmann::ordered_json::value_t::string: {
         const auto& text = value.get_ref<const std::string&>();
-        if (plainScalarKind(QString::fromStdString(text)) != YamlKind::text)
+        // The writer leaves control characters such as a final carriage return plain, and the
+        // reader drops them; in double quotes they are escaped.
+        const bool control = std::any_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 && c != '\n';
+        });
+        if (control || plainScalarKind(QString::fromStdString(text)) != YamlKind::text)
             out << YAML::DoubleQuoted;
         out << text;
         return;
@@ -96,9 +102,15 @@ void writeNode(YAML::Emitter& out, const nlohmann::ordered_json& value)
     case nlohmann::ordered_json::value_t::number_unsigned:
         out << value.get<std::uint64_t>();
         return;
-    case nlohmann::ordered_json::value_t::number_float:
-        out << value.get<double>();
+    case nlohmann::ordered_json::value_t::number_float: {
+        const double number = value.get<double>();
+        // The writer gives a whole number without a fraction, which reads back as an integer.
+        if (std::isfinite(number) && number == std::trunc(number))
+            out << QString::number(number, 'f', 1).toStdString();
+        else
+            out << number;
         return;
+    }
     default:
         out << YAML::Null;
         return;
@@ -178,7 +190,9 @@ nlohmann::ordered_json yamlToJson(const YAML::Node& node)
     case YamlKind::floating:
         return floatingOf(scalarText(node));
     case YamlKind::text:
-        return node.Scalar();
+        // Through QString: the reader passes bytes that are no UTF-8 (and escaped lone surrogates)
+        // on as they are, and a JSON text holding them cannot be written out again.
+        return scalarText(node).toStdString();
     case YamlKind::map: {
         auto map = nlohmann::ordered_json::object();
         for (const auto& entry : node)

@@ -116,6 +116,8 @@ TEST(QorPubspecTest, YamlTextDropsQuotesThatAreNotNeeded)
     pubspec.description.value = QStringLiteral("a: b");
     pubspec.environment.sdk.value = VersionConstraint::parse(QStringLiteral(">=3.0.0 <4.0.0"));
     pubspec.platforms.value = std::vector<TargetPlatform>{TargetPlatform(QStringLiteral("linux"))};
+    // "ends'" has no opening quote: left as it is, where it once broke the quote handling (a mended
+    // fault); "say \"hi\"" loses its quotes as described.
     pubspec.topics.value = std::vector<QString>{QStringLiteral("true"), QStringLiteral("it's"),
                                                 QStringLiteral("say \"hi\""), QStringLiteral("ends'")};
     pubspec.dependencies.value = {hosted("http", "^1.2.0"), hosted("yaml", ">=3.1.0 <4.0.0")};

@@ -78,7 +78,9 @@ TEST(VersionConstraintTest, AllowsTheVersionsItDescribes)
 TEST(VersionConstraintTest, RejectsWhatIsNoConstraint)
 {
     for (const char* bad : {"", "^", "^1.2", ">=", ">=1.0 <2.0.0", "1.0.0 <2.0.0", ">=1.0.0 >=1.1.0",
-                            "~1.2.3", ">=1.0.0 junk", "anything"}) {
+                            "~1.2.3", ">=1.0.0 junk", "anything",
+                            // no version follows the largest number for the caret's upper bound
+                            "^9223372036854775807.0.0", "^0.9223372036854775807.1"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(VersionConstraint::parse(QString::fromLatin1(bad)), VersionFormatException);
     }

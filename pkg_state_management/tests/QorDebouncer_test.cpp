@@ -1,12 +1,16 @@
+#include "QorTestWaits.h"
 #include "qor/state/QorDebouncer.h"
 
-#include <QTest>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <thread>
 
 namespace qor {
 
 using namespace std::chrono_literals;
+using test::eventually;
+using test::runPast;
 
 TEST(QorDebouncer, keyedRestartAndCancel)
 {
@@ -29,14 +33,34 @@ TEST(QorDebouncer, keyedRestartAndCancel)
     QorDebouncer::cancel(position);
     EXPECT_FALSE(QorDebouncer::isPending(position));
 
-    QTest::qWait(40);
+    ASSERT_TRUE(runPast(10ms));
     EXPECT_EQ(stores, 1) << "one run per key, the last scheduled";
     EXPECT_EQ(sizeSeen, 600);
     EXPECT_EQ(otherOwner, 1) << "keys of different owners are independent";
     EXPECT_FALSE(QorDebouncer::isPending(size));
-    QorDebouncer::cancel(size);
 }
 
+TEST(QorDebouncer, aRescheduledCallWaitsItsFullDelayFromTheLastSchedule)
+{
+    const int owner = 0;
+    const QorDebouncer::Key key{&owner, "_storeWindowSize"};
+    int runs = 0;
+    QorDebouncer::debounce(key, 60ms, [&] { ++runs; });
+    // Time passes without the event loop, so the first call cannot run in between.
+    std::this_thread::sleep_for(40ms);
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    qint64 ranAfter = -1;
+    QorDebouncer::debounce(key, 60ms, [&] {
+        ++runs;
+        ranAfter = sinceLast.elapsed();
+    });
+    ASSERT_TRUE(eventually([&] { return runs > 0; }));
+    EXPECT_EQ(runs, 1);
+    EXPECT_GE(ranAfter, 55) << "coarse timers may fire a little early, never a whole restart early";
+}
+
+// A mended fault: cancel once only scheduled the timer's deletion, so a due call still ran.
 TEST(QorDebouncer, aCallThatIsAlreadyDueDoesNotRunOnceCancelled)
 {
     int runs = 0;
@@ -51,11 +75,11 @@ TEST(QorDebouncer, aCallThatIsAlreadyDueDoesNotRunOnceCancelled)
     // A superseded timer that fires late must not drop the newer entry of the same key.
     QorDebouncer::debounce(key, 0ms, [&] { ++runs; });
     std::this_thread::sleep_for(5ms);
-    QorDebouncer::debounce(key, 20ms, [&] { runs += 10; });
+    QorDebouncer::debounce(key, 10s, [&] { runs += 10; });
     QCoreApplication::processEvents();
     EXPECT_TRUE(QorDebouncer::isPending(key));
-    QTest::qWait(40);
-    EXPECT_EQ(runs, 10);
+    EXPECT_EQ(runs, 0);
+    QorDebouncer::cancel(key);
 }
 
 } // namespace qor

@@ -1,8 +1,8 @@
+#include "QorTestWaits.h"
 #include "qor/state/QorNotifier.h"
 #include "qor/state/QorValueNotifier.h"
 #include "qor/state/QorValuesNotifier.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -15,7 +15,8 @@ namespace {
 class DelayedModel : public QorNotifier
 {
 public:
-    void changeSoon() { debounceNotifyListeners(std::chrono::milliseconds(5)); }
+    static constexpr std::chrono::milliseconds kDelay{5};
+    void changeSoon() { debounceNotifyListeners(kDelay); }
 };
 
 } // namespace
@@ -53,7 +54,7 @@ TEST(QorNotifier, disposeCancelsADelayedNotification)
     kept.changeSoon();
     disposed.changeSoon();
     disposed.dispose();
-    QTest::qWait(30);
+    ASSERT_TRUE(test::runPast(DelayedModel::kDelay));
     EXPECT_EQ(calls, 1);
 }
 

@@ -79,12 +79,12 @@ QorApp::QorApp(QString title, QWidget* home, Delegates localizationsDelegates, Q
     layout->addWidget(theme);
 
     auto* about = new QShortcut(QKeySequence::HelpContents, this);
-    connect(about, &QShortcut::activated, this, [this] {
-        if (_navigator->currentRouteName() != QLatin1String("/about"))
-            startUnawaited(_navigator->pushNamed(QStringLiteral("/about"), QorAboutInfo{_title}));
-    });
+    connect(about, &QShortcut::activated, this, &QorApp::showAbout);
 
     auto& windowManager = QorWindowManager::instance();
+    // Start-up restores and shows the window before the frame exists; that resize is then
+    // behind us, and the next one is the user's.
+    _sizeRestored = windowManager.hasResized();
     windowManager.addListener(this);
     startUnawaited(windowManager.setPreventClose(true));
 }
@@ -117,6 +117,12 @@ QorApp::Delegates QorApp::delegates() const
     Delegates all = _localizationsDelegates;
     all.push_back(QorKitLocalizationsDelegate());
     return all;
+}
+
+void QorApp::showAbout()
+{
+    if (_navigator->currentRouteName() != QLatin1String("/about"))
+        startUnawaited(_navigator->pushNamed(QStringLiteral("/about"), QorAboutInfo{_title}));
 }
 
 bool QorApp::event(QEvent* event)

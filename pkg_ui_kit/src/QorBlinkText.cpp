@@ -1,5 +1,9 @@
 #include "qor/ui_kit/QorBlinkText.h"
 
+#include "qor/ui_kit/QorFonts.h"
+#include "qor/ui_kit/theme/QorDefaultTextStyle.h"
+#include "qor/ui_kit/theme/QorKitTheme.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPauseAnimation>
@@ -9,8 +13,6 @@ namespace qor {
 
 namespace {
 
-// The kit's extra-small text size.
-constexpr int kExtraSmallTextPixels = 12;
 // How long the last run goes on once the blink limit is reached.
 constexpr int kEndTweenDelayMs = 500;
 
@@ -28,6 +30,7 @@ QorBlinkText::QorBlinkText(QString text, std::chrono::milliseconds blinkDuration
     : QWidget(parent), _text(std::move(text)), _firstColor(firstColor), _secondColor(secondColor),
       _blinkLimit(blinkLimit), _controller(new QVariantAnimation(this))
 {
+    QorFonts::ensureLoaded();
     _controller->setStartValue(0.0);
     _controller->setEndValue(1.0);
     _controller->setDuration(static_cast<int>(blinkDuration.count()));
@@ -72,9 +75,9 @@ void QorBlinkText::_endTween()
 
 QFont QorBlinkText::textFont() const
 {
-    QFont f = font();
-    f.setPixelSize(kExtraSmallTextPixels);
-    return f;
+    // The text style around it (the link button's), at the kit's extra-small size.
+    const QorTextStyle style = QorDefaultTextStyle::of(this).merge(QorKitTheme::of(this).typography.xSmall);
+    return style.applyTo(font());
 }
 
 QSize QorBlinkText::sizeHint() const
@@ -91,11 +94,13 @@ void QorBlinkText::paintEvent(QPaintEvent*)
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, _text);
 }
 
-void QorBlinkText::changeEvent(QEvent* event)
+bool QorBlinkText::event(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    // The style comes from the tree it joins.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ParentChange ||
+        event->type() == QEvent::Polish)
         updateGeometry();
-    QWidget::changeEvent(event);
+    return QWidget::event(event);
 }
 
 } // namespace qor

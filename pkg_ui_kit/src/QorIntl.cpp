@@ -1,7 +1,9 @@
 #include "qor/ui_kit/QorIntl.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
+#include <coroutine>
 
 namespace qor {
 
@@ -25,6 +27,18 @@ std::function<QString()>& platformLocaleSource()
     return source;
 }
 
+// Resumes the awaiting coroutine from the event loop, the way a platform's answer arrives.
+struct AnswerFromTheLoop
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) const
+    {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+};
+
 } // namespace
 
 const std::optional<QString>& QorIntl::defaultLocale()
@@ -44,6 +58,9 @@ const QString& QorIntl::systemLocale()
 
 QCoro::Task<QString> QorIntl::findSystemLocale()
 {
+    // The locale model is made while the view tree is being set up and decides with the
+    // application object found through that tree: the answer comes once the set-up is done.
+    co_await AnswerFromTheLoop{};
     if (auto locale = canonicalizedLocale(platformLocaleSource()()))
         systemLocaleValue() = *locale;
     co_return systemLocaleValue();

@@ -1,5 +1,6 @@
 #include "qor/ui_kit/QorKitButton.h"
 
+#include "QorKeyboardFocus.h"
 #include "QorKitStyle.h"
 #include "qor/core_ui/ColorExtension.h"
 #include "qor/state/QorProvider.h"
@@ -22,7 +23,9 @@ QorKitButton::QorKitButton(Style style, QWidget* leading, QWidget* content, QWid
     : QAbstractButton(parent), _style(std::move(style))
 {
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click never takes the keyboard focus: it would move on to a neighbour when the click
+    // disables the button, and that neighbour would show the focused look.
+    setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     _row = new QWidget;
@@ -180,15 +183,14 @@ void QorKitButton::keyPressEvent(QKeyEvent* event)
 
 void QorKitButton::focusInEvent(QFocusEvent* event)
 {
-    const Qt::FocusReason reason = event->reason();
-    _keyboardFocus =
-        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    _keyboardFocus = QorKeyboardFocus::arrives(this, event);
     _refreshState();
     QAbstractButton::focusInEvent(event);
 }
 
 void QorKitButton::focusOutEvent(QFocusEvent* event)
 {
+    QorKeyboardFocus::leaves(this, _keyboardFocus);
     _keyboardFocus = false;
     _refreshState();
     QAbstractButton::focusOutEvent(event);

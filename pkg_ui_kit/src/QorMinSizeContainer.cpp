@@ -17,8 +17,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kWindowSizeDebounce = 350ms;
-
 QorDebouncer::Key updateKey(const QorMinSizeContainer* container)
 {
     return {container, QStringLiteral("_updateWindowSize")};

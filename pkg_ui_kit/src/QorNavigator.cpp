@@ -1,11 +1,11 @@
 #include "qor/ui_kit/QorNavigator.h"
 
+#include "qor/core/QorNextSignal.h"
 #include "qor/ui_kit/QorNavigatorKey.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QStackedLayout>
-#include <qcoro/qcorosignal.h>
 #include <stdexcept>
 
 namespace qor {
@@ -50,8 +50,8 @@ QCoro::Task<> QorNavigator::pushNamed(const QString& name, std::any argument)
     QPointer<QorNavigator> self(this);
     QPointer<QWidget> pushed(page);
     while (self && pushed) {
-        QWidget* gone = co_await qCoro(this, &QorNavigator::popped);
-        if (gone == page)
+        const std::optional<QWidget*> gone = co_await QorNextSignal(this, &QorNavigator::popped);
+        if (!gone || *gone == page)
             break;
     }
 }

@@ -85,9 +85,10 @@ struct DeleteLater
     void operator()(QObject* object) const { object->deleteLater(); }
 };
 
-std::unique_ptr<QorHttpClient, DeleteLater> makeClient(std::chrono::milliseconds connectTimeout)
+std::unique_ptr<QorHttpClient, DeleteLater> makeClient(const QorPackageServerVersionCheck::Options& options)
 {
-    return std::unique_ptr<QorHttpClient, DeleteLater>(new QorHttpClient(QorHttpOptions{{}, connectTimeout}));
+    return std::unique_ptr<QorHttpClient, DeleteLater>(
+        new QorHttpClient({.connectTimeout = options.connectTimeout, .timeout = options.replyTimeout}));
 }
 
 } // namespace
@@ -126,7 +127,7 @@ QCoro::Task<> QorPackageServerVersionCheck::check(QorBuildVersion build)
         addressOf(baseUrl + QStringLiteral("/api/packages/") + segment(build.packageName()));
 
     try {
-        const auto client = makeClient(_options.connectTimeout);
+        const auto client = makeClient(_options);
         const QorHttpResponse response = co_await client->get(packageQuery);
         if (!self)
             co_return;
@@ -149,7 +150,7 @@ QCoro::Task<> QorPackageServerVersionCheck::check(QorBuildVersion build)
 }
 
 QCoro::Task<> QorPackageServerVersionCheck::ON_CheckResponse(nlohmann::json body, QorBuildVersion build,
-                                                              QString baseUrl)
+                                                             QString baseUrl)
 {
     if (!body.is_object())
         co_return;
@@ -169,7 +170,7 @@ QCoro::Task<> QorPackageServerVersionCheck::ON_CheckResponse(nlohmann::json body
 
     QPointer<QorPackageServerVersionCheck> self(this);
     try {
-        const auto client = makeClient(_options.connectTimeout);
+        const auto client = makeClient(_options);
         const QUrl installerQuery =
             addressOf(baseUrl + QStringLiteral("/api/installers/") + segment(build.packageName()) +
                       QStringLiteral("/versions/") + segment(latest.toString()) + QLatin1Char('/') +
@@ -187,8 +188,8 @@ QCoro::Task<> QorPackageServerVersionCheck::ON_CheckResponse(nlohmann::json body
 }
 
 void QorPackageServerVersionCheck::ON_CheckInstaller(const nlohmann::json& body,
-                                                      const SemanticVersion& latest,
-                                                      const QorBuildVersion& build, const QString& baseUrl)
+                                                     const SemanticVersion& latest,
+                                                     const QorBuildVersion& build, const QString& baseUrl)
 {
     // The link leads to the package page, so the body's content does not matter.
     if (body.is_object())

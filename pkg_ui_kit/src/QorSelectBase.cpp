@@ -1,5 +1,6 @@
 #include "qor/ui_kit/QorSelectBase.h"
 
+#include "QorKeyboardFocus.h"
 #include "QorKitStyle.h"
 #include "qor/core_ui/ColorExtension.h"
 #include "qor/state/ReadContext.h"
@@ -31,7 +32,8 @@ public:
     QorSelectField()
     {
         setAttribute(Qt::WA_Hover);
-        setFocusPolicy(Qt::StrongFocus);
+        // As the kit's buttons: the keyboard's, never a click's.
+        setFocusPolicy(Qt::TabFocus);
         setCursor(Qt::PointingHandCursor);
         setMinimumHeight(QorKitStyle::kControlHeight);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -57,12 +59,13 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
-        _keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        _keyboardFocus = QorKeyboardFocus::arrives(this, event);
         QAbstractButton::focusInEvent(event);
     }
 
     void focusOutEvent(QFocusEvent* event) override
     {
+        QorKeyboardFocus::leaves(this, _keyboardFocus);
         _keyboardFocus = false;
         QAbstractButton::focusOutEvent(event);
     }

@@ -58,6 +58,7 @@ bool QorWindowManager::hasListener(const QorWindowListener* listener) const
 
 void QorWindowManager::notifyResize()
 {
+    _resized = true;
     notify(&QorWindowListener::onWindowResize);
 }
 

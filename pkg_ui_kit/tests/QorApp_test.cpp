@@ -1,3 +1,4 @@
+#include "QorTestWaits.h"
 #include "qor/core/QorBuildVersion.h"
 #include "qor/core/QorWaitFor.h"
 #include "qor/ui_kit/QorApp.h"
@@ -10,10 +11,13 @@
 #include "support/ShellFixture.h"
 
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace qor;
 using namespace qor::testing;
+using qor::test::eventually;
+using qor::test::runPast;
 
 namespace {
 
@@ -32,10 +36,9 @@ protected:
     }
     ~QorAppTest() override { QorIntl::setDefaultLocale(std::nullopt); }
 
-    // Waits until `count` cookies have been written (or a second has passed).
-    bool writesReach(int count) const
+    ::testing::AssertionResult writesReach(int count) const
     {
-        return QTest::qWaitFor([&] { return application->writes.size() >= count; }, 1000);
+        return eventually([&] { return application->writes.size() >= count; });
     }
 
     QorFakeWindowManager windowManager;
@@ -58,7 +61,7 @@ TEST_F(QorAppTest, TheFirstResizeAndEarlierMovesAreNotStored)
     windowManager.moveTo({30, 40});
     windowManager.resizeTo({600, 800});
     EXPECT_TRUE(frame->sizeRestored());
-    QTest::qWait(600);
+    ASSERT_TRUE(runPast(std::max(QorApp::kSizeDebounce, QorApp::kPositionDebounce)));
     EXPECT_TRUE(application->writes.isEmpty());
 }
 
@@ -76,17 +79,17 @@ TEST_F(QorAppTest, StoresSizeAndPositionTruncatedTowardZero)
 
 TEST_F(QorAppTest, ABurstOfResizesIsStoredOnceAndTheSameSizeNeverTwice)
 {
+    // The burst arrives before the event loop runs again, so no store can fall between its
+    // events however busy the machine is; the debouncer's own test covers the restart in time.
     windowManager.resizeTo({600, 800});
-    for (int width = 700; width < 720; ++width) {
+    for (int width = 700; width < 720; ++width)
         windowManager.resizeTo({double(width), 800});
-        QTest::qWait(10);
-    }
     ASSERT_TRUE(writesReach(2));
-    QTest::qWait(150);
+    ASSERT_TRUE(runPast(QorApp::kSizeDebounce));
     EXPECT_EQ(application->writes, QStringList({"window.width=719", "window.height=800"}));
 
     windowManager.resizeTo({719, 800});
-    QTest::qWait(150);
+    ASSERT_TRUE(runPast(QorApp::kSizeDebounce));
     EXPECT_EQ(application->writes.size(), 2);
 }
 

@@ -5,6 +5,7 @@
 #include "qor/ui_kit/QorKitButton.h"
 #include "qor/ui_kit/theme/QorColorSchemes.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHoverEvent>
 #include <QTest>
@@ -154,6 +155,59 @@ TEST(QorButtonTest, SpaceAndEnterPressAFocusedButtonUnlessDisabled)
     QTest::keyClick(kit, Qt::Key_Space);
     QTest::keyClick(kit, Qt::Key_Return);
     EXPECT_EQ(presses, 3);
+}
+
+TEST(QorButtonTest, OnlyKeyboardFocusShowsTheFocusedLookAndAClickTakesNoFocus)
+{
+    // The first button disables itself when pressed, as the timer's buttons do; Qt then moves
+    // the focus on to the second.
+    struct Case
+    {
+        const char* name;
+        Qt::FocusReason firstFocus;
+        bool pressWithMouse;
+        bool secondLooksFocused;
+    };
+    const Case cases[] = {
+        {"ClickAfterTheWindowGaveTheFocus", Qt::ActiveWindowFocusReason, true, false},
+        {"ClickAfterTheProgramSetTheFocus", Qt::OtherFocusReason, true, false},
+        {"ClickAfterTab", Qt::TabFocusReason, true, true},
+        {"SpaceAfterTab", Qt::TabFocusReason, false, true},
+        {"SpaceAfterShiftTab", Qt::BacktabFocusReason, false, true},
+    };
+    const QColor green = QColor::fromRgba(0xFF22C55E);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QorButton* first = nullptr;
+        first = QorButton::filled("Start", green, [&first] { first->setDisabled(true); });
+        auto* second = QorButton::filled("Pause", green, {});
+        auto* third = QorButton::filled("Reset", green, {});
+        auto* row = new QWidget;
+        auto* layout = new QHBoxLayout(row);
+        for (auto* button : {first, second, third})
+            layout->addWidget(button);
+        Window window(row);
+        window.widget.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window.widget));
+        // The window gave the focus to the first button as it became active.
+        QApplication::focusWidget()->clearFocus();
+        first->kitButton()->setFocus(c.firstFocus);
+        const bool firstLooksFocused = first->kitButton()->currentBackground() != green;
+        EXPECT_EQ(firstLooksFocused,
+                  c.firstFocus == Qt::TabFocusReason || c.firstFocus == Qt::BacktabFocusReason);
+
+        QTest::mouseClick(third->kitButton(), Qt::LeftButton);
+        EXPECT_EQ(QApplication::focusWidget(), first->kitButton()) << "a click took the focus";
+
+        if (c.pressWithMouse)
+            QTest::mouseClick(first->kitButton(), Qt::LeftButton);
+        else
+            QTest::keyClick(first->kitButton(), Qt::Key_Space);
+        ASSERT_TRUE(first->disabled());
+        EXPECT_EQ(QApplication::focusWidget(), second->kitButton());
+        EXPECT_EQ(second->kitButton()->currentBackground() != green, c.secondLooksFocused);
+        EXPECT_EQ(third->kitButton()->currentBackground(), green);
+    }
 }
 
 TEST(QorButtonTest, NestedDisabledAreasDimOnce)

@@ -1,3 +1,4 @@
+#include "QorTestWaits.h"
 #include "qor/state/QorDebouncer.h"
 #include "qor/ui_kit/Bivex.h"
 #include "qor/ui_kit/QorFakeWindowManager.h"
@@ -5,25 +6,16 @@
 #include "qor/ui_kit/theme/QorColorSchemes.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QEnterEvent>
 #include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace qor {
 namespace {
 
-bool waitUntil(const std::function<bool()>& done, int timeoutMs = 2000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QTest::qWait(10);
-    return done();
-}
+using test::eventually;
+using test::runPast;
 
 class QorMinSizeContainerTest : public ::testing::Test
 {
@@ -67,7 +59,7 @@ TEST_P(QorMinSizeContainerWindow, ContentIsTheWindowSizeButNeverBelowTheMinimum)
     make({1000, 1000});
     EXPECT_FALSE(container->windowSize().value().has_value());
     windowManager.resizeTo(GetParam().window);
-    ASSERT_TRUE(waitUntil([this] { return container->windowSize().value().has_value(); }));
+    ASSERT_TRUE(eventually([this] { return container->windowSize().value().has_value(); }));
 
     EXPECT_EQ(child->size(), GetParam().content);
     const auto expected = [](bool scrolls) {
@@ -97,13 +89,11 @@ TEST_F(QorMinSizeContainerTest, ABurstOfResizesLeadsToOneReadAfterTheLast)
 {
     make({1000, 1000});
     QSignalSpy reads(&container->windowSize(), &QorListenable::notified);
-    for (const QSizeF size : {QSizeF(500, 700), QSizeF(520, 700), QSizeF(540, 700)}) {
+    // The whole burst comes before the event loop runs again, so no read can fall between its
+    // events however busy the machine is.
+    for (const QSizeF size : {QSizeF(500, 700), QSizeF(520, 700), QSizeF(540, 700)})
         windowManager.resizeTo(size);
-        QTest::qWait(200); // each event restarts the delay before the previous one ends
-    }
-    EXPECT_EQ(reads.count(), 0);
-    ASSERT_TRUE(waitUntil([&reads] { return reads.count() > 0; }));
-    QTest::qWait(50);
+    ASSERT_TRUE(runPast(QorMinSizeContainer::kWindowSizeDebounce));
     EXPECT_EQ(reads.count(), 1);
     EXPECT_EQ(container->windowSize().value(), QSizeF(540, 700));
 }
@@ -118,7 +108,7 @@ TEST_F(QorMinSizeContainerTest, RemovalCancelsThePendingReadAndStopsListening)
     container.reset();
     EXPECT_FALSE(QorDebouncer::isPending(key));
     EXPECT_FALSE(windowManager.hasListener(gone));
-    QTest::qWait(400); // the read would have run by now
+    ASSERT_TRUE(runPast(QorMinSizeContainer::kWindowSizeDebounce)); // the read would have run by now
 }
 
 TEST_F(QorMinSizeContainerTest, ThumbsAreRedWhileTheWindowIsBelowTheMinimum)
@@ -133,7 +123,6 @@ TEST_F(QorMinSizeContainerTest, ThumbsAreRedWhileTheWindowIsBelowTheMinimum)
     QApplication::processEvents();
 
     const QImage image = container->grab().toImage();
-    image.save(QDir::current().filePath("min-size-container-below-minimum.png"));
     const QColor red = QorColorSchemes::_lightNeutral().destructive;
     const QPoint hovered = vertical->geometry().center();
     EXPECT_EQ(image.pixelColor(hovered), red);

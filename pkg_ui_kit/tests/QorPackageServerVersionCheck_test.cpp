@@ -5,6 +5,7 @@
 
 #include <QHostInfo>
 #include <QHttpServer>
+#include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
@@ -49,6 +50,7 @@ TEST_F(PackageServerVersionTest, OffersOnlyANewerVersionWithAnInstaller)
         ASSERT_EQ(server.usageReports().size(), reportsBefore + 1);
         EXPECT_EQ(server.usageReports().back(), expectedUsageReport());
     }
+    // A Linux build asks for its own installer, never the Mac one.
     EXPECT_TRUE(server.requests().contains(QStringLiteral(
         "GET /api/installers/qor_work_time_tracker/versions/0.0.4/qor-work-time-tracker_0.0.4_all.deb")));
 }
@@ -67,6 +69,9 @@ TEST_F(PackageServerVersionTest, FailuresStaySilentForTheUser)
         return QHttpServerResponse("text/html", "<html><body>Maintenance</body></html>");
     });
     const quint16 htmlPort = html.listen(QHostAddress::LocalHost, 0);
+    // Takes connections and never answers.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     QString baseUrl;
     const FailureCase cases[] = {
         {"server error", [&] { server.settings().packageStatus = 500; }, "500", false},
@@ -75,6 +80,9 @@ TEST_F(PackageServerVersionTest, FailuresStaySilentForTheUser)
         {"html instead of json", [&] { baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(htmlPort); },
          "is not JSON", false},
         {"nobody listening", [&] { baseUrl = QStringLiteral("http://127.0.0.1:1"); }, "127.0.0.1:1", false},
+        {"accepts and never answers",
+         [&] { baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()); },
+         "no reply within 300 ms", false},
     };
     for (const FailureCase& failure : cases) {
         SCOPED_TRACE(failure.name);
@@ -83,6 +91,7 @@ TEST_F(PackageServerVersionTest, FailuresStaySilentForTheUser)
         failure.arrange();
         auto checkOptions = options();
         checkOptions.baseUrl = [&baseUrl] { return baseUrl; };
+        checkOptions.replyTimeout = std::chrono::milliseconds(300);
         QorPackageServerVersionCheck check(checkOptions);
         const qsizetype reportsBefore = server.usageReports().size();
 
@@ -95,6 +104,7 @@ TEST_F(PackageServerVersionTest, FailuresStaySilentForTheUser)
     }
 }
 
+// Each value is encoded as one path segment on purpose, so a name cannot reach another path.
 TEST_F(PackageServerVersionTest, OutsideValuesStayInsideTheirPathSegment)
 {
     const QorBuildVersion odd(QStringLiteral("../admin?x=1#y"), {}, {}, QStringLiteral("Version 0.0.3"));

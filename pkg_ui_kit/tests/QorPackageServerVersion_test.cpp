@@ -1,7 +1,9 @@
+#include "QorTestWaits.h"
 #include "qor/ui_kit/QorBlinkText.h"
 #include "qor/ui_kit/QorButton.h"
 #include "qor/ui_kit/QorKitButton.h"
 #include "qor/ui_kit/QorPackageServerVersion.h"
+#include "qor/ui_kit/theme/QorTypography.h"
 #include "support/PackageServerFixture.h"
 
 #include <QTest>
@@ -18,8 +20,11 @@ TEST_F(PackageServerVersionTest, ClickOpensThePackagePage)
     ASSERT_TRUE(QTest::qWaitFor([&] { return control.findChild<QorBlinkText*>() != nullptr; }, 5000));
     auto* link = control.findChild<QorBlinkText*>();
     EXPECT_EQ(link->text(), QStringLiteral("Download 0.0.4"));
+    // The kit's text, as the rest of the footer, not the system font.
+    EXPECT_EQ(link->textFont().family(), QorTypography::kSansFamily);
+    EXPECT_EQ(link->textFont().pixelSize(), 12);
     QTest::mouseClick(control.findChild<QorButton*>()->kitButton(), Qt::LeftButton);
-    QTest::qWait(10);
+    ASSERT_TRUE(test::eventually([&] { return !opened.isEmpty(); }));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.front(), QUrl(server.baseUrl() + "/packages/unknown"));
     // The check ends with its usage report; its reply needs a moment to reach the check.
@@ -30,12 +35,18 @@ TEST_F(PackageServerVersionTest, ClickOpensThePackagePage)
 // The delay is shortened from its 5 s default; what matters is that it is cut short.
 TEST_F(PackageServerVersionTest, NothingIsSentWhenTheControlGoesAwayBeforeTheDelay)
 {
+    bool checked = false;
+    auto watched = options(100ms);
+    watched.baseUrl = [&] {
+        checked = true;
+        return server.baseUrl();
+    };
     {
-        QorPackageServerVersion control(options(100ms));
-        control.show();
-        QTest::qWait(20);
+        QorPackageServerVersion control(watched);
+        control.show(); // schedules the check
     }
-    QTest::qWait(300);
+    ASSERT_TRUE(test::runPast(100ms));
+    EXPECT_FALSE(checked);
     EXPECT_TRUE(server.requests().isEmpty());
 }
 

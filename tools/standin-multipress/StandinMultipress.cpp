@@ -4,6 +4,9 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMetaEnum>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 #include <map>
@@ -78,16 +81,35 @@ bool StandinMultipress::handleRequest(const QHttpServerRequest& request, QTcpSoc
 {
     const QString method = methodOf(request);
     const QString path = request.url().path();
-    const Reply reply = request.value("authorization") == ("Bearer " + _token).toUtf8()
-                            ? _answer(method, path, request)
-                            : Reply{401, "text/plain", "Unauthorized"};
+    const Behaviour behaviour = _behaviours.count(method) ? _behaviours.at(method) : Behaviour{};
+    Reply reply{401, "text/plain", "Unauthorized"};
+    if (request.value("authorization") == ("Bearer " + _token).toUtf8()) {
+        if (!behaviour.failStatus || behaviour.failAfterEffect)
+            reply = _answer(method, path, request);
+        if (behaviour.failStatus)
+            reply = {behaviour.failStatus, "text/plain", "Failing as told"};
+    }
+    // One arg() call: a second one would take the "%3A" of an encoded colon for a placeholder.
+    const QString outcome = behaviour.silent ? QStringLiteral("(no answer)") : QString::number(reply.status);
     _print(QStringLiteral("%1 %2 -> %3")
                .arg(method,
-                    QString::fromUtf8(request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority)))
-               .arg(reply.status));
-    auto responder = makeResponder(request, socket);
-    responder.write(reply.body, {{"content-type", reply.contentType}},
-                    static_cast<QHttpServerResponder::StatusCode>(reply.status));
+                    QString::fromUtf8(request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority)),
+                    outcome));
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    if (behaviour.silent) {
+        _unanswered.push_back(responder);
+        return true;
+    }
+    const auto write = [responder, reply, socket = QPointer<QTcpSocket>(socket)] {
+        // A client that gave up has closed the connection.
+        if (socket)
+            responder->write(reply.body, {{"content-type", reply.contentType}},
+                             static_cast<QHttpServerResponder::StatusCode>(reply.status));
+    };
+    if (behaviour.delay.count() > 0)
+        QTimer::singleShot(behaviour.delay, this, write);
+    else
+        write();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "qor/core/QorWaitFor.h"
 #include "qor/multipress/MultipressWrapper.h"
 
+#include <QDateTime>
 #include <QHostAddress>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ class Session : public MultipressWrapper
 public:
     using MultipressWrapper::_loadEmployeeList;
     using MultipressWrapper::_loadEmployees;
+    using MultipressWrapper::_loadOperations;
     using MultipressWrapper::_startOperation;
     using MultipressWrapper::_stopOperation;
     using MultipressWrapper::MultipressWrapper;
@@ -38,11 +40,31 @@ protected:
     std::unique_ptr<Session> sessionWith(const QString& token)
     {
         const MultipressServer server{port, "http", "127.0.0.1", "user", "password", token};
-        auto session = std::make_unique<Session>(
-            [] { return fromLocalDateTime(QDateTime::currentDateTime()); }, [server] { return server; });
+        auto session = std::make_unique<Session>([this] { return now; }, [server] { return server; });
         session->_loadEmployees();
         return session;
     }
+
+    // A session with employee 1001 and operation 12 chosen and the employee's operations loaded.
+    std::unique_ptr<Session> workingSession()
+    {
+        auto session = sessionWith(kToken);
+        session->selectedEmployeeId.setValue(1001);
+        session->selectedOperationId.setValue(12);
+        waitForResult(session->_loadOperations());
+        lines.clear();
+        return session;
+    }
+
+    QStringList methods() const
+    {
+        QStringList methods;
+        for (const QString& line : lines)
+            methods << line.section(' ', 0, 0);
+        return methods;
+    }
+
+    QorInstant now = fromLocalDateTime(QDateTime(QDate(2026, 2, 17), QTime(8, 0, 0, 250)));
 
     QStringList lines;
     StandinMultipress standin;
@@ -73,7 +95,9 @@ TEST_F(StandinMultipressTest, aSessionOpensAndClosesAWorksheetOnTheStandIn)
     waitForResult(session->_stopOperation());
     waitForResult(session->_stopOperation()); // nothing open any more
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_THAT(lines[0].toStdString(), HasSubstr("GET /connector/employees/handleWorkSheets?date="));
+    // The path as it came, colons still encoded.
+    EXPECT_THAT(lines[0].toStdString(),
+                HasSubstr("GET /connector/employees/handleWorkSheets?date=2026-02-17T08%3A00%3A00.250&"));
     EXPECT_EQ(lines[1], "PUT /connector/employees/handleWorkSheets -> 200");
     EXPECT_EQ(lines[4], "POST /connector/employees/handleWorkSheets -> 200");
     for (const auto& line : lines)
@@ -85,7 +109,71 @@ TEST_F(StandinMultipressTest, aWrongTokenIsRefused)
     auto session = sessionWith(QString(64, 'a'));
     session->selectedEmployeeId.setValue(1001);
     session->selectedOperationId.setValue(12);
-    EXPECT_THROW(waitForResult(session->_startOperation()), QorHttpException);
+    waitForResult(session->_startOperation());
+    ASSERT_TRUE(session->bookingFailure.value());
+    EXPECT_EQ(session->bookingFailure.value()->status, 401);
     ASSERT_EQ(lines.size(), 1);
     EXPECT_THAT(lines[0].toStdString(), HasSubstr("-> 401"));
+}
+
+TEST_F(StandinMultipressTest, aPauseRightAfterAStartWaitsForItsSlowPutAndClosesTheWorksheetItOpened)
+{
+    auto session = workingSession();
+    standin.setBehaviour("PUT", {.delay = std::chrono::milliseconds(500)});
+
+    auto start = session->_startOperation();
+    now += std::chrono::milliseconds(500);
+    waitForResult(session->_stopOperation());
+    waitForResult(std::move(start));
+
+    EXPECT_EQ(methods(), (QStringList{"GET", "PUT", "GET", "POST"}));
+    ASSERT_EQ(standin.worksheets().size(), 1u);
+    const auto& sheet = standin.worksheets()[0];
+    EXPECT_EQ(sheet["operation_ready"], true);
+    EXPECT_EQ(sheet["start_time"], 8 * 3600000 + 250);
+    EXPECT_EQ(sheet["stop_time"], 8 * 3600000 + 750);
+    EXPECT_FALSE(session->bookingFailure.value());
+}
+
+TEST_F(StandinMultipressTest, aFailedStartIsRetriedWithItsOwnTimeAndNeverOpensASecondWorksheet)
+{
+    struct Case
+    {
+        const char* name;
+        StandinMultipress::Behaviour put;
+        QStringList retried;
+    };
+    const Case cases[] = {
+        {"refused", {.failStatus = 503}, {"GET", "PUT"}},
+        // The first PUT opened the worksheet but its reply was lost: the retry only looks.
+        {"reply lost", {.failStatus = 500, .failAfterEffect = true}, {"GET"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StandinMultipress connector(StandinMultipress::defaultFixture(), kToken,
+                                    [this](const QString& line) { lines << line; });
+        port = connector.listen(QHostAddress::LocalHost);
+        auto session = workingSession();
+        connector.setBehaviour("PUT", c.put);
+        const QorInstant startedAt = now;
+
+        waitForResult(session->_startOperation());
+
+        ASSERT_TRUE(session->bookingFailure.value());
+        EXPECT_EQ(session->bookingFailure.value()->problem, MultipressBookingFailure::Problem::refused);
+        EXPECT_EQ(session->bookingFailure.value()->status, c.put.failStatus);
+        EXPECT_EQ(session->waitingBookings(), 1u);
+
+        connector.setBehaviour("PUT", {});
+        now = startedAt + std::chrono::minutes(10);
+        lines.clear();
+        waitForResult(session->retryBookings());
+
+        EXPECT_EQ(methods(), c.retried);
+        EXPECT_FALSE(session->bookingFailure.value());
+        EXPECT_EQ(session->waitingBookings(), 0u);
+        ASSERT_EQ(connector.worksheets().size(), 1u);
+        EXPECT_EQ(connector.worksheets()[0]["start_time"], 8 * 3600000 + 250);
+        now = startedAt;
+    }
 }

@@ -24,6 +24,11 @@ int main(int argc, char** argv)
     parser.addOption({"token", "Bearer token to accept (default: MULTIPRESS_LIVE_TOKEN).", "token"});
     parser.addOption(
         {"fixture", "JSON fixture of employees and operations (default: the built-in one).", "file"});
+    parser.addOption({"delay", "Answer every request this many milliseconds late.", "ms", "0"});
+    parser.addOption({"silent", "Accept PUT and POST and never answer them."});
+    parser.addOption(
+        {"fail-status", "Answer PUT and POST with this status, without doing them.", "status", "0"});
+    parser.addOption({"fail-after-effect", "With --fail-status: do the PUT or POST, then fail."});
     parser.process(app);
 
     const QString token =
@@ -50,8 +55,20 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    const int delay = parser.value("delay").toInt(&ok);
+    const int failStatus = ok ? parser.value("fail-status").toInt(&ok) : 0;
+    if (!ok || delay < 0 || (failStatus != 0 && (failStatus < 100 || failStatus > 599))) {
+        std::fputs("The delay must be a number of milliseconds and the status one from 100 to 599\n", stderr);
+        return 2;
+    }
+
     try {
         qor::StandinMultipress server(fixture, token, printLine);
+        for (const QString& method : {QStringLiteral("GET"), QStringLiteral("PUT"), QStringLiteral("POST")}) {
+            const bool changes = method != QStringLiteral("GET");
+            server.setBehaviour(method, {std::chrono::milliseconds(delay), changes && parser.isSet("silent"),
+                                         changes ? failStatus : 0, parser.isSet("fail-after-effect")});
+        }
         const quint16 bound = server.listen(QHostAddress::LocalHost, static_cast<quint16>(port));
         if (bound == 0) {
             std::fprintf(stderr, "Cannot listen on 127.0.0.1:%d\n", port);

@@ -3,6 +3,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMetaEnum>
+#include <QTimer>
 
 namespace qor::testing {
 
@@ -39,9 +40,19 @@ bool FakeConnector::handleRequest(const QHttpServerRequest& request, QTcpSocket*
 
     const auto found = _answers.find(s.route());
     const Answer answer = found == _answers.end() ? Answer{404, "text/plain", "Not Found"} : found->second;
-    auto responder = makeResponder(request, socket);
-    responder.write(answer.body, {{"content-type", answer.contentType}},
-                    static_cast<QHttpServerResponder::StatusCode>(answer.status));
+    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    if (answer.never) {
+        _unanswered.push_back(responder);
+        return true;
+    }
+    const auto write = [responder, answer] {
+        responder->write(answer.body, {{"content-type", answer.contentType}},
+                         static_cast<QHttpServerResponder::StatusCode>(answer.status));
+    };
+    if (answer.delay.count() > 0)
+        QTimer::singleShot(answer.delay, this, write);
+    else
+        write();
     return true;
 }
 

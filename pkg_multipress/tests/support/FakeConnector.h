@@ -5,14 +5,17 @@
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QHash>
+#include <QHttpServerResponder>
 #include <QString>
+#include <chrono>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace qor::testing {
 
-// A loopback connector that answers each "METHOD /path" with a set answer (404 otherwise) and
-// records every request it saw.
+// A loopback connector that answers each "METHOD /path" with a set answer (404 otherwise), late
+// or never when told, and records every request it saw.
 class FakeConnector : public QAbstractHttpServer
 {
 public:
@@ -21,6 +24,8 @@ public:
         int status = 200;
         QByteArray contentType = "application/json";
         QByteArray body{};
+        std::chrono::milliseconds delay{0};
+        bool never = false;
     };
     struct Seen
     {
@@ -52,6 +57,7 @@ protected:
 
 private:
     std::map<QString, Answer> _answers;
+    std::vector<std::shared_ptr<QHttpServerResponder>> _unanswered;
 };
 
 } // namespace qor::testing

@@ -10,4 +10,23 @@ enum class WorkState
     paused = 2,
 };
 
+// The transitions the controls offer: exactly one of start, pause and resume at any time, and
+// reset while a work period is open. The screen's buttons and the tray menu share them.
+inline bool canStart(WorkState state)
+{
+    return state == WorkState::idle;
+}
+inline bool canPause(WorkState state)
+{
+    return state == WorkState::running;
+}
+inline bool canResume(WorkState state)
+{
+    return state == WorkState::paused;
+}
+inline bool canReset(WorkState state)
+{
+    return state != WorkState::idle;
+}
+
 } // namespace qor

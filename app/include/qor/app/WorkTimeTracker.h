@@ -66,6 +66,11 @@ private:
     void _loadState();
     // Takes the fields a state file held, also when reading it stopped early.
     void _takeStateValues(const WorkStateFile::Values& values);
+    // Brings the loaded state in line with the last line of today's log, which a crash between
+    // the two writes of a transition can leave ahead of the state file.
+    void _mendFromLog(bool stateFileFound);
+    // A restart comes back paused on the same day and idle on a later one.
+    void _settleLoadedState();
     void _clearState();
     QString _getLogFile() const;
     void _writeLog(const QString& event, const QString& text);

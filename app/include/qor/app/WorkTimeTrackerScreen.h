@@ -16,7 +16,9 @@
 
 namespace qor {
 
+class DesktopPresence;
 class QorButton;
+class QorUiText;
 class QorValuesNotifier;
 class ScreenPalette;
 
@@ -52,6 +54,11 @@ private:
     QWidget* _buildStatisticsRow();
     QWidget* _buildOvertimeWarning();
     QWidget* _buildStatusIndicator();
+    // Below the status line: the first booking that did not reach the connector, with Retry; or,
+    // without connector settings, one quiet line saying the timer runs without it.
+    QWidget* _buildBookingNotice();
+    // Runs show now and again whenever the frame's language changes, as long as context lives.
+    void _followTexts(QWidget* context, const std::function<void()>& show);
     QWidget* _buildControlButtons();
     QorButton* _buildActionButton(const ScreenPalette& palette, bool enabled, QorIcons icon,
                                   const QString& label, std::function<void()> action);
@@ -67,6 +74,9 @@ private:
     QCoro::Task<> ON_EmployeeSelected(std::optional<EmployeesGetEmployeesListResponseEmployee> employee);
     void ON_OperationSelected(std::optional<EmployeesGetEmployeeInfoResponseOperation> operation);
 
+    static QString _notBookedText(const QorUiText& texts, MultipressBooking::Transition transition);
+    static QString _bookingProblemText(const QorUiText& texts, const MultipressBookingFailure& failure);
+
     // The status text, the chosen employee's name and the chosen operation, the empty ones left out.
     QString _statusText() const;
     // The wall-clock time at which the work day is done; now once it is.
@@ -79,6 +89,10 @@ private:
     QorClock _clock;
     std::unique_ptr<WorkTimeTracker> _tracker;
     std::unique_ptr<QorValuesNotifier> _trackerValuesNotifier;
+    // The tray icon and the work-day notification; they observe the timer.
+    std::unique_ptr<DesktopPresence> _presence;
+    // The connector could not be set up: nothing is booked, per transition or later.
+    bool _withoutMultipress = false;
 };
 
 } // namespace qor

@@ -25,16 +25,24 @@ struct QorHttpOptions
     QString baseUrl{};
     // Time allowed to reach the server (host look-up, connection, request sent); none by default.
     std::optional<std::chrono::milliseconds> connectTimeout{};
+    // Time allowed for the whole request, connecting and the reply together; none by default.
+    std::optional<std::chrono::milliseconds> timeout{};
 };
 
 // HTTP over QNetworkAccessManager: base headers, an interceptor chain (the content-type
 // interceptor first), replies decoded as JSON or text, and failures as QorHttpException.
 // Redirects are followed only within the same origin, so headers never reach another host.
+// A broken or hostile server cannot exhaust memory: reply bodies and JSON nesting are bounded.
 class QorHttpClient : public QObject
 {
     Q_OBJECT
 
 public:
+    // A reply announcing or sending more is aborted before it is read whole.
+    static constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
+    // JSON nested deeper is refused as malformed.
+    static constexpr int kMaxJsonDepth = 512;
+
     explicit QorHttpClient(QorHttpOptions options = {}, QObject* parent = nullptr);
     ~QorHttpClient() override;
 
@@ -57,6 +65,8 @@ private:
     // Runs the error interceptors, then throws.
     [[noreturn]] void _fail(const QorHttpException& error);
     void _startConnectTimer(QNetworkReply* reply) const;
+    void _startTimeoutTimer(QNetworkReply* reply) const;
+    static void _limitReplySize(QNetworkReply* reply);
 
     QorHttpOptions _options;
     QorHttpHeaders _baseHeaders;

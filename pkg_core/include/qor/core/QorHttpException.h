@@ -17,11 +17,12 @@ public:
     enum class Kind
     {
         connection, // no connection or a broken transfer
-        timeout,    // no connection within the connect time-out
+        timeout,    // no connection within the connect time-out, or no reply within the time-out
         status,     // a status outside 200 to 299
         decoding,   // a reply that cannot be decoded
         cancelled,  // aborted by close(force)
         closed,     // sent on a closed client
+        tooLarge,   // a reply body over the size limit
     };
 
     QorHttpException(Kind kind, const QString& method, const QUrl& url, const QString& detail,

@@ -8,7 +8,8 @@
 namespace qor {
 
 // Prints every request, reply and failure, one line per print, each starting with "[HTTP]".
-// Never prints the URL's user information or the authorization header.
+// Never prints the URL's user information, the authorization header or an employee's birth date
+// and bank details; a body is cut after kMaxLoggedBodyBytes.
 class HttpLoggingInterceptor : public QorHttpInterceptor
 {
 public:
@@ -22,9 +23,12 @@ public:
     void onError(const QorHttpException& error) override;
 
     static const QString TAG;
+    static constexpr qsizetype kMaxLoggedBodyBytes = 64 * 1024;
 
 private:
     void _prettyPrintJson(const nlohmann::ordered_json& object) const;
+    // Prints text as [DATA] lines, cut after kMaxLoggedBodyBytes with a line saying how much was left out.
+    void _printData(const QString& text) const;
 
     Printer _print;
 };

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "qor/core/QorLogger.h"
+#include "qor/core/QorSerialQueue.h"
 #include "qor/core/QorTime.h"
 #include "qor/core/QorTracerMixin.h"
 #include "qor/multipress/EmployeesGetEmployeeInfoResponseOperation.h"
 #include "qor/multipress/EmployeesGetEmployeesListResponseEmployee.h"
 #include "qor/multipress/EmployeesHandleWorksheetsGetResponse.h"
+#include "qor/multipress/MultipressBooking.h"
+#include "qor/multipress/MultipressBookingFailure.h"
+#include "qor/multipress/MultipressBookingJournal.h"
 #include "qor/multipress/MultipressServer.h"
 #include "qor/state/QorValueNotifier.h"
 
@@ -27,6 +31,10 @@ class QorHttpClient;
 // The session with the connector: loads the prepress employees and the chosen employee's
 // operations, keeps the selection between runs, and opens and closes worksheets as the work
 // timer starts and stops. The work timer extends it.
+//
+// Its connector work runs one operation at a time, in the order asked for, so a pause never
+// overtakes the start before it. Each transition becomes a booking that waits (in the journal,
+// when one is given) until it has reached the connector; waiting bookings are retried in order.
 class MultipressWrapper : public QObject, protected QorTracerMixin
 {
     Q_OBJECT
@@ -39,6 +47,9 @@ public:
     using ServerChoice = std::function<MultipressServer()>;
 
     static constexpr std::chrono::milliseconds kEmployeeLoadDelay{2000};
+    // Connecting and the reply together: a connector that never answers must not hold a booking.
+    static constexpr std::chrono::milliseconds kRequestTimeout{30000};
+    static constexpr std::chrono::milliseconds kRetryInterval{60000};
 
     // The `live` entry of the server table.
     static ServerChoice liveServer();
@@ -55,6 +66,12 @@ public:
     QorValueNotifier<qint64> selectedEmployeeId{0};
     // Operation number of the chosen operation; 0 = none.
     QorValueNotifier<qint64> selectedOperationId{0};
+    // Why the first waiting booking did not reach the connector; absent while nothing failed.
+    QorValueNotifier<std::optional<MultipressBookingFailure>> bookingFailure{std::nullopt};
+
+    // Tries the waiting bookings again, in order, in turn with the other connector operations.
+    QCoro::Task<> retryBookings();
+    std::size_t waitingBookings() const { return _waiting.size(); }
 
 protected:
     // Sets up the connection and starts the employee load timer; throws when the server is not
@@ -65,21 +82,40 @@ protected:
     QCoro::Task<> _loadEmployeeList();
     QCoro::Task<> _loadConfiguration();
     QCoro::Task<> _saveConfiguration();
-    // Loads the chosen employee's operations and closes a left-over open worksheet.
+    // Loads the chosen employee's operations and closes a left-over open worksheet, unless a
+    // booking of that employee still waits: it will close or open it with its own time.
     QCoro::Task<> _loadOperations();
-    // Opens a worksheet for the selection unless one is open.
-    QCoro::Task<> _startOperation();
-    // Closes the open worksheet of the selection, if any.
-    QCoro::Task<> _stopOperation();
+    // Books the transition for the selection: the worksheet opened unless one is open. Never
+    // throws; a failure is kept in bookingFailure.
+    QCoro::Task<>
+    _startOperation(MultipressBooking::Transition transition = MultipressBooking::Transition::start);
+    // Books the transition for the selection: its open worksheet closed, if any.
+    QCoro::Task<>
+    _stopOperation(MultipressBooking::Transition transition = MultipressBooking::Transition::pause);
+    // One try of an opening booking: the worksheets of its day first, so a worksheet that an
+    // earlier try did open is not opened twice. Throws when the connector fails.
+    QCoro::Task<> _startOperation(MultipressBooking booking);
+    // One try of a closing booking: closes the open worksheet of its operation with its time.
+    QCoro::Task<> _stopOperation(MultipressBooking booking);
+    // Tries the waiting bookings in order until one fails; never throws.
+    QCoro::Task<> _sendWaitingBookings();
+    // Where bookings wait across runs; taken by _loadEmployees, none keeps them in memory only.
+    void _setBookingJournal(MultipressBookingJournal journal);
 
-    // The first worksheet of the selected operation whose "operation_ready" is false.
-    std::optional<EmployeesHandleWorksheetsGetResponse>
-    _openWorksheet(const std::vector<EmployeesHandleWorksheetsGetResponse>& worksheets) const;
+    // The first worksheet of the operation whose "operation_ready" is false.
+    static std::optional<EmployeesHandleWorksheetsGetResponse>
+    _openWorksheet(const std::vector<EmployeesHandleWorksheetsGetResponse>& worksheets,
+                   qint64 operationNumber);
 
-    // Today's worksheets of the selected employee, reduced to the open one of the selection.
-    QCoro::Task<std::optional<EmployeesHandleWorksheetsGetResponse>> _fetchOpenWorksheet();
-    // The start of the PUT and POST forms: the date and the selected employee.
-    QString _worksheetForm(QorInstant now) const;
+    // The worksheets of the booking's day and employee, reduced to the open one of its operation.
+    QCoro::Task<std::optional<EmployeesHandleWorksheetsGetResponse>>
+    _fetchOpenWorksheet(MultipressBooking booking);
+    // The start of the PUT and POST forms: the booking's date and employee.
+    static QString _worksheetForm(const MultipressBooking& booking);
+    MultipressBooking _bookingOf(MultipressBooking::Transition transition) const;
+    // Adds the booking to the waiting ones and sends them in turn.
+    QCoro::Task<> _book(MultipressBooking booking);
+    void _saveJournal();
 
     QorInstant _now() const { return _clock(); }
     static QorLogger& _logger();
@@ -91,6 +127,14 @@ protected:
     std::unique_ptr<MultipressClient> _multipress;
     // Single shot, kEmployeeLoadDelay, started by _loadEmployees.
     QTimer _employeeLoadTimer;
+    // Taken by _loadEmployees; tests shorten it.
+    std::chrono::milliseconds _requestTimeout = kRequestTimeout;
+    // Single shot, kRetryInterval, started when a booking fails.
+    QTimer _retryTimer;
+    // The start-up load, choices of employee and bookings, one after another.
+    QorSerialQueue _queue;
+    std::vector<MultipressBooking> _waiting;
+    std::optional<MultipressBookingJournal> _journal;
 
 private:
     MultipressClient& _client() const;

@@ -31,7 +31,8 @@ public:
     // The text the version was read from.
     const QString& toString() const { return _text; }
 
-    // The first version that is no longer compatible under a caret constraint.
+    // The first version that is no longer compatible under a caret constraint; throws
+    // VersionFormatException when the number to raise is the largest there is.
     SemanticVersion nextBreaking() const;
 
     std::strong_ordering operator<=>(const SemanticVersion& other) const;

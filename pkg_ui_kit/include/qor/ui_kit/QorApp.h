@@ -41,6 +41,8 @@ public:
     QorLocalizations* localizations() const { return _localizations; }
     // The caller's delegates, then the kit's.
     Delegates delegates() const;
+    // Opens the about page unless it is open.
+    void showAbout();
 
     bool sizeRestored() const { return _sizeRestored; }
     QSizeF lastStoredSize() const { return {_lastStoredSize.x(), _lastStoredSize.y()}; }

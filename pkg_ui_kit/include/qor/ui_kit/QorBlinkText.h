@@ -21,6 +21,8 @@ public:
 
     const QString& text() const { return _text; }
     QColor currentColor() const;
+    // The surrounding default text style at the kit's extra-small size.
+    QFont textFont() const;
     int completedForwardRuns() const { return _completedForwardRuns; }
     bool isAnimating() const;
 
@@ -29,12 +31,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void ON_StatusChanged();
     void _endTween();
-    QFont textFont() const;
 
     QString _text;
     QColor _firstColor;

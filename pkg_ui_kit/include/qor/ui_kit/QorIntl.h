@@ -19,7 +19,7 @@ public:
 
     // Reads the platform's locale name, brings it to the form language_COUNTRY and records it
     // as the system locale; a name that cannot be read or brought to that form leaves the
-    // system locale as it was.
+    // system locale as it was. Answers from the event loop, never within the caller's turn.
     static QCoro::Task<QString> findSystemLocale();
 
     // Where the platform's locale name comes from (QLocale::system() unless replaced).

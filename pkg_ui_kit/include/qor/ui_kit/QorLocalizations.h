@@ -37,6 +37,12 @@ public:
                                    " above the view");
         return *std::any_cast<const std::shared_ptr<const T>&>(*resource);
     }
+    // The same, or null while no scope above `position` has loaded a set of type T.
+    template <class T> static const T* maybeOf(const QWidget* position)
+    {
+        const std::any* resource = nearestResource(position, typeid(T));
+        return resource ? std::any_cast<const std::shared_ptr<const T>&>(*resource).get() : nullptr;
+    }
 
 signals:
     void localeChanged();

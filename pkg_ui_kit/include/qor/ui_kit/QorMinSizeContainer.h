@@ -5,6 +5,7 @@
 
 #include <QSizeF>
 #include <QWidget>
+#include <chrono>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -21,6 +22,8 @@ class QorMinSizeContainer : public QWidget, public QorWindowListener
     Q_OBJECT
 
 public:
+    static constexpr std::chrono::milliseconds kWindowSizeDebounce{350};
+
     QorMinSizeContainer(QWidget* child, double minWidth, double minHeight,
                         const QString& key = QStringLiteral("minSizeContainer"), QWidget* parent = nullptr);
     ~QorMinSizeContainer() override;

@@ -32,6 +32,8 @@ public:
         std::function<QString()> baseUrl;
         // Opens an address in the browser; QDesktopServices unless replaced.
         std::function<void(const QUrl&)> openUrl;
+        // Bounds each request as a whole, so a server that accepts and never answers is let go.
+        std::chrono::milliseconds replyTimeout{10000};
     };
 
     explicit QorPackageServerVersionCheck(Options options, QObject* parent = nullptr);
@@ -51,7 +53,7 @@ public:
 private:
     QCoro::Task<> ON_CheckResponse(nlohmann::json body, QorBuildVersion build, QString baseUrl);
     void ON_CheckInstaller(const nlohmann::json& body, const SemanticVersion& latest,
-                            const QorBuildVersion& build, const QString& baseUrl);
+                           const QorBuildVersion& build, const QString& baseUrl);
     void _showDownload(const SemanticVersion& latest, const QorBuildVersion& build, const QString& baseUrl);
 
     Options _options;

@@ -39,6 +39,10 @@ public:
     virtual QCoro::Task<> setPreventClose(bool preventClose) = 0;
     virtual QCoro::Task<> destroy() = 0;
 
+    // Whether the window has had its first resize event, the size it was shown at. Start-up
+    // shows the window before the views that listen exist, so they ask instead of waiting.
+    bool hasResized() const { return _resized; }
+
     void addListener(QorWindowListener* listener);
     void removeListener(QorWindowListener* listener);
     bool hasListener(const QorWindowListener* listener) const;
@@ -54,6 +58,7 @@ private:
     void notify(void (QorWindowListener::*event)());
 
     std::vector<QorWindowListener*> _listeners;
+    bool _resized = false;
 };
 
 } // namespace qor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "qor/ui_kit/QorLocalizationsDelegate.h"
+
+#include <QLocale>
+#include <QString>
+#include <memory>
+
+class QWidget;
+
+namespace qor {
+
+// The texts the application shows outside its window: the work-day notification and the tray.
+class DesktopText
+{
+public:
+    virtual ~DesktopText() = default;
+
+    virtual QString languageCode() const = 0;
+
+    virtual QString workDayComplete() const = 0;
+    // `worked` is the time worked as hours and minutes.
+    virtual QString workDayCompleteBody(const QString& worked) const = 0;
+
+    virtual QString start() const = 0;
+    virtual QString pause() const = 0;
+    virtual QString resume() const = 0;
+    virtual QString showWindow() const = 0;
+    virtual QString about() const = 0;
+
+    virtual QString readyToStart() const = 0;
+    virtual QString working() const = 0;
+    virtual QString paused() const = 0;
+    virtual QString worked(const QString& time) const = 0;
+    virtual QString remaining(const QString& time) const = 0;
+    virtual QString overtime(const QString& time) const = 0;
+
+    // The texts of the nearest localization scope above `position`; they must exist.
+    static const DesktopText& of(const QWidget* position);
+    // The delegate that supplies these texts ("en" and "nl").
+    static std::shared_ptr<const QorLocalizationsDelegate> delegate();
+};
+
+// English for "en", Dutch for "nl"; any other language is an error.
+std::shared_ptr<const DesktopText> lookupDesktopText(const QLocale& locale);
+
+} // namespace qor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "qor/app/DesktopText.h"
+
+namespace qor {
+
+class DesktopTextEn : public DesktopText
+{
+public:
+    QString languageCode() const override { return QStringLiteral("en"); }
+
+    QString workDayComplete() const override { return QStringLiteral("Work day complete"); }
+    QString workDayCompleteBody(const QString& worked) const override
+    {
+        return QStringLiteral("Time worked: %1. Overtime counts from now.").arg(worked);
+    }
+
+    QString start() const override { return QStringLiteral("Start"); }
+    QString pause() const override { return QStringLiteral("Pause"); }
+    QString resume() const override { return QStringLiteral("Resume"); }
+    QString showWindow() const override { return QStringLiteral("Show window"); }
+    QString about() const override { return QStringLiteral("About"); }
+
+    QString readyToStart() const override { return QStringLiteral("Ready to start working"); }
+    QString working() const override { return QStringLiteral("Currently working"); }
+    QString paused() const override { return QStringLiteral("Work paused"); }
+    QString worked(const QString& time) const override { return QStringLiteral("Worked: %1").arg(time); }
+    QString remaining(const QString& time) const override
+    {
+        return QStringLiteral("Remaining: %1").arg(time);
+    }
+    QString overtime(const QString& time) const override { return QStringLiteral("Overtime: %1").arg(time); }
+};
+
+} // namespace qor

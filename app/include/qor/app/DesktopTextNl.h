@@ -1,0 +1,35 @@
+#pragma once
+
+#include "qor/app/DesktopText.h"
+
+namespace qor {
+
+class DesktopTextNl : public DesktopText
+{
+public:
+    QString languageCode() const override { return QStringLiteral("nl"); }
+
+    QString workDayComplete() const override { return QStringLiteral("Werkdag voltooid"); }
+    QString workDayCompleteBody(const QString& worked) const override
+    {
+        return QStringLiteral("Gewerkte tijd: %1. Vanaf nu telt het als overwerk.").arg(worked);
+    }
+
+    QString start() const override { return QStringLiteral("Starten"); }
+    QString pause() const override { return QStringLiteral("Pauzeren"); }
+    QString resume() const override { return QStringLiteral("Hervatten"); }
+    QString showWindow() const override { return QStringLiteral("Venster tonen"); }
+    QString about() const override { return QStringLiteral("Over"); }
+
+    QString readyToStart() const override { return QStringLiteral("Klaar om te beginnen"); }
+    QString working() const override { return QStringLiteral("Aan het werk"); }
+    QString paused() const override { return QStringLiteral("Werk gepauzeerd"); }
+    QString worked(const QString& time) const override { return QStringLiteral("Gewerkt: %1").arg(time); }
+    QString remaining(const QString& time) const override
+    {
+        return QStringLiteral("Resterend: %1").arg(time);
+    }
+    QString overtime(const QString& time) const override { return QStringLiteral("Overwerk: %1").arg(time); }
+};
+
+} // namespace qor

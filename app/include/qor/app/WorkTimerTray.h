@@ -1,0 +1,77 @@
+#pragma once
+
+#include "qor/app/WorkState.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QObject>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace qor {
+
+class DesktopText;
+class WorkTimeTracker;
+
+// The work timer in the desktop's system tray: an icon in the colour of the timer's state, a
+// tooltip with the time worked and left, and a menu with the timer's transitions. Without a tray
+// there is no icon; the menu and the tooltip text are kept all the same.
+class WorkTimerTray : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Actions
+    {
+        std::function<void()> start;
+        std::function<void()> pause;
+        std::function<void()> resume;
+        std::function<void()> showWindow;
+        std::function<void()> about;
+    };
+    using Texts = std::function<const DesktopText&()>;
+
+    WorkTimerTray(WorkTimeTracker& tracker, Actions actions, Texts texts,
+                  bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable(), QObject* parent = nullptr);
+    ~WorkTimerTray() override;
+
+    // Null where the desktop has no tray.
+    QSystemTrayIcon* trayIcon() const { return _trayIcon.get(); }
+    QMenu* menu() const { return _menu.get(); }
+    const QString& toolTip() const { return _toolTip; }
+
+    // Takes the texts again, after the locale changed.
+    void retranslate();
+
+    // The screen's colours: the Start button's green, the Pause orange, grey while idle.
+    static QColor stateColor(WorkState state);
+    // A disc in the state's colour with clock hands, or pause bars while paused, so the state
+    // reads without the colour too.
+    static QIcon stateIcon(WorkState state);
+
+private:
+    QAction* _addAction(const QString& name, const std::function<void()>& action);
+    void ON_StateChanged();
+    void ON_Activated(QSystemTrayIcon::ActivationReason reason);
+    // Minutes only, so the text changes at most once a minute while the timer runs.
+    void _updateToolTip();
+
+    WorkTimeTracker& _tracker;
+    Actions _actions;
+    Texts _texts;
+    std::unique_ptr<QMenu> _menu;
+    QAction* _start;
+    QAction* _pause;
+    QAction* _resume;
+    QAction* _showWindow;
+    QAction* _about;
+    std::unique_ptr<QSystemTrayIcon> _trayIcon;
+    QString _toolTip;
+};
+
+} // namespace qor

@@ -1,0 +1,69 @@
+#include "qor/app/DesktopPresence.h"
+
+#include "qor/app/DesktopText.h"
+#include "qor/core/QorUnawaited.h"
+#include "qor/ui_kit/QorApp.h"
+#include "qor/ui_kit/QorLocalizations.h"
+#include "qor/ui_kit/QorWindowManager.h"
+
+#include <QPointer>
+
+namespace qor {
+
+namespace {
+
+template <class T> T* above(QWidget* position)
+{
+    for (QWidget* widget = position; widget; widget = widget->parentWidget()) {
+        if (auto* found = qobject_cast<T*>(widget))
+            return found;
+    }
+    return nullptr;
+}
+
+// The texts of the screen's localization scope, read when needed so they follow the locale.
+// The screen is shown before the frame loads its texts: until then the fallback language.
+std::function<const DesktopText&()> textsAt(QWidget* screen)
+{
+    return [screen]() -> const DesktopText& {
+        static const std::shared_ptr<const DesktopText> fallback =
+            lookupDesktopText(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        const DesktopText* texts = QorLocalizations::maybeOf<DesktopText>(screen);
+        return texts ? *texts : *fallback;
+    };
+}
+
+// Showing the window and the about page reach the window and the frame around `screen`.
+std::function<void()> showAbout(QWidget* screen)
+{
+    return [position = QPointer<QWidget>(screen)] {
+        QorApp* app = above<QorApp>(position);
+        if (!app)
+            return;
+        startUnawaited(QorWindowManager::instance().show());
+        app->showAbout();
+    };
+}
+
+} // namespace
+
+DesktopPresence::DesktopPresence(WorkTimeTracker& tracker, QWidget* screen, QorClock clock,
+                                 std::function<void()> start, std::function<void()> pause,
+                                 std::function<void()> resume)
+    : _notice(tracker, _notifier, textsAt(screen), std::move(clock)),
+      _tray(tracker,
+            WorkTimerTray::Actions{
+                .start = std::move(start),
+                .pause = std::move(pause),
+                .resume = std::move(resume),
+                .showWindow = [] { startUnawaited(QorWindowManager::instance().show()); },
+                .about = showAbout(screen),
+            },
+            textsAt(screen))
+{
+    if (auto* localizations = above<QorLocalizations>(screen))
+        QObject::connect(localizations, &QorLocalizations::localeChanged, &_tray,
+                         [this] { _tray.retranslate(); });
+}
+
+} // namespace qor

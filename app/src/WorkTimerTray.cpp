@@ -1,0 +1,165 @@
+#include "qor/app/WorkTimerTray.h"
+
+#include "qor/app/DesktopText.h"
+#include "qor/app/HoursMinutes.h"
+#include "qor/app/QorAppBinding.h"
+#include "qor/app/ScreenPalette.h"
+#include "qor/app/WorkTimeTracker.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+namespace qor {
+
+namespace {
+
+using std::chrono::duration_cast;
+using std::chrono::microseconds;
+using std::chrono::minutes;
+
+QPixmap drawStateIcon(WorkState state, int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal unit = size / 16.0;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(WorkTimerTray::stateColor(state));
+    painter.drawEllipse(QRectF(0.5 * unit, 0.5 * unit, 15 * unit, 15 * unit));
+
+    const QPointF centre(8 * unit, 8 * unit);
+    if (state == WorkState::paused) {
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(5 * unit, 4.5 * unit, 2 * unit, 7 * unit));
+        painter.drawRect(QRectF(9 * unit, 4.5 * unit, 2 * unit, 7 * unit));
+    } else {
+        painter.setPen(QPen(Qt::white, 1.6 * unit, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(centre, centre + QPointF(0, -4.5 * unit));
+        painter.drawLine(centre, centre + QPointF(3.5 * unit, 0));
+    }
+    return pixmap;
+}
+
+} // namespace
+
+WorkTimerTray::WorkTimerTray(WorkTimeTracker& tracker, Actions actions, Texts texts, bool trayAvailable,
+                             QObject* parent)
+    : QObject(parent), _tracker(tracker), _actions(std::move(actions)), _texts(std::move(texts)),
+      _menu(std::make_unique<QMenu>())
+{
+    _menu->setObjectName(QStringLiteral("tray.menu"));
+    _start = _addAction(QStringLiteral("tray.start"), _actions.start);
+    _pause = _addAction(QStringLiteral("tray.pause"), _actions.pause);
+    _resume = _addAction(QStringLiteral("tray.resume"), _actions.resume);
+    _menu->addSeparator();
+    _showWindow = _addAction(QStringLiteral("tray.showWindow"), _actions.showWindow);
+    _about = _addAction(QStringLiteral("tray.about"), _actions.about);
+
+    if (trayAvailable) {
+        _trayIcon = std::make_unique<QSystemTrayIcon>();
+        _trayIcon->setContextMenu(_menu.get());
+        connect(_trayIcon.get(), &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) { ON_Activated(reason); });
+    }
+    retranslate();
+    ON_StateChanged();
+    _tracker.state.addListener(this, [this] { ON_StateChanged(); });
+    _tracker.elapsedTime.addListener(this, [this] { _updateToolTip(); });
+    _tracker.remainingTime.addListener(this, [this] { _updateToolTip(); });
+    if (_trayIcon)
+        _trayIcon->show();
+}
+
+WorkTimerTray::~WorkTimerTray()
+{
+    // The icon leaves the tray before its menu goes.
+    _trayIcon.reset();
+}
+
+void WorkTimerTray::retranslate()
+{
+    const DesktopText& texts = _texts();
+    _start->setText(texts.start());
+    _pause->setText(texts.pause());
+    _resume->setText(texts.resume());
+    _showWindow->setText(texts.showWindow());
+    _about->setText(texts.about());
+    _toolTip.clear();
+    _updateToolTip();
+}
+
+QColor WorkTimerTray::stateColor(WorkState state)
+{
+    switch (state) {
+    case WorkState::running:
+        return ScreenPalette::green.color();
+    case WorkState::paused:
+        return ScreenPalette::orange.color();
+    case WorkState::idle:
+        break;
+    }
+    return ScreenPalette::gray.color();
+}
+
+QIcon WorkTimerTray::stateIcon(WorkState state)
+{
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64})
+        icon.addPixmap(drawStateIcon(state, size));
+    return icon;
+}
+
+QAction* WorkTimerTray::_addAction(const QString& name, const std::function<void()>& action)
+{
+    QAction* added = _menu->addAction(QString());
+    added->setObjectName(name);
+    connect(added, &QAction::triggered, this, [action] {
+        if (action)
+            action();
+    });
+    return added;
+}
+
+void WorkTimerTray::ON_StateChanged()
+{
+    const WorkState state = _tracker.state.value();
+    _start->setEnabled(canStart(state));
+    _pause->setEnabled(canPause(state));
+    _resume->setEnabled(canResume(state));
+    if (_trayIcon)
+        _trayIcon->setIcon(stateIcon(state));
+    _updateToolTip();
+}
+
+void WorkTimerTray::ON_Activated(QSystemTrayIcon::ActivationReason reason)
+{
+    // The context menu opens by itself; a click brings the window forward.
+    if ((reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) && _actions.showWindow)
+        _actions.showWindow();
+}
+
+void WorkTimerTray::_updateToolTip()
+{
+    const DesktopText& texts = _texts();
+    const WorkState state = _tracker.state.value();
+    const QString status = state == WorkState::running  ? texts.working()
+                           : state == WorkState::paused ? texts.paused()
+                                                        : texts.readyToStart();
+    // Both from the whole minutes worked, so they change together; the sign from the timer.
+    const microseconds worked = duration_cast<minutes>(_tracker.elapsedTime.value());
+    const QString left = _tracker.remainingTime.value() < microseconds::zero()
+                             ? texts.overtime(hoursMinutes(worked - WorkTimeTracker::kWorkDay))
+                             : texts.remaining(hoursMinutes(WorkTimeTracker::kWorkDay - worked));
+    const QString toolTip =
+        QStringList{QorAppBinding::kTitle, status, texts.worked(hoursMinutes(worked)), left}.join(
+            QLatin1Char('\n'));
+    if (toolTip == _toolTip)
+        return;
+    _toolTip = toolTip;
+    if (_trayIcon)
+        _trayIcon->setToolTip(_toolTip);
+}
+
+} // namespace qor

@@ -1,0 +1,145 @@
+#include "QorTestWaits.h"
+#include "qor/app/FreedesktopNotifier.h"
+
+#include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace qor;
+
+namespace {
+
+// A notification service of our own: records what it is told.
+class NotificationService : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    QStringList received;
+
+public slots:
+    uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
+                const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout)
+    {
+        Q_UNUSED(replacesId);
+        Q_UNUSED(appIcon);
+        Q_UNUSED(actions);
+        Q_UNUSED(hints);
+        received << QStringLiteral("%1 | %2 | %3 | %4").arg(appName, summary, body).arg(expireTimeout);
+        return uint(received.size());
+    }
+};
+
+// A session bus of the test's own on a private socket, so no notification reaches the desktop.
+class PrivateBus
+{
+public:
+    PrivateBus()
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty() || !_folder.isValid())
+            return;
+        QFile config(_folder.filePath(QStringLiteral("bus.conf")));
+        if (!config.open(QIODevice::WriteOnly))
+            return;
+        config.write(
+            QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*"/>
+    <allow receive_sender="*"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)")
+                .arg(_folder.path())
+                .toUtf8());
+        config.close();
+        _daemon.start(daemon, {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
+                               QStringLiteral("--config-file=") + config.fileName()});
+        if (test::eventually([this] { return _daemon.canReadLine(); }))
+            address = QString::fromUtf8(_daemon.readLine()).trimmed();
+    }
+
+    ~PrivateBus()
+    {
+        for (const QString& name : _connections)
+            QDBusConnection::disconnectFromBus(name);
+        _daemon.terminate();
+        _daemon.waitForFinished(5000);
+    }
+
+    QDBusConnection connect(const QString& name)
+    {
+        _connections << name;
+        return QDBusConnection::connectToBus(address, name);
+    }
+
+    QString address;
+
+private:
+    QTemporaryDir _folder{QStringLiteral("/tmp/qor-bus-XXXXXX")};
+    QProcess _daemon;
+    QStringList _connections;
+};
+
+// Sends one notification and gives what was printed until `done` held and the reply was handled
+// (its watcher is gone).
+template <class Done> std::string notifyAndWait(FreedesktopNotifier& notifier, Done done)
+{
+    testing::internal::CaptureStdout();
+    notifier.notify(QStringLiteral("Work day complete"), QStringLiteral("Time worked: 07:42."));
+    const ::testing::AssertionResult finished =
+        test::eventually([&] { return done() && !notifier.findChild<QDBusPendingCallWatcher*>(); });
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(finished) << printed;
+    return printed;
+}
+
+TEST(FreedesktopNotifier, ReachesTheNotificationServiceOnTheBus)
+{
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/install-deps installs it)";
+    QDBusConnection serviceSide = bus.connect(QStringLiteral("qor-test-service"));
+    ASSERT_TRUE(serviceSide.isConnected()) << serviceSide.lastError().message().toStdString();
+    NotificationService service;
+    ASSERT_TRUE(serviceSide.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                           QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(serviceSide.registerService(QStringLiteral("org.freedesktop.Notifications")));
+
+    FreedesktopNotifier notifier(bus.connect(QStringLiteral("qor-test-client")));
+    const std::string printed = notifyAndWait(notifier, [&] { return !service.received.isEmpty(); });
+    EXPECT_EQ(service.received,
+              QStringList{"Qor - work time tracker | Work day complete | Time worked: 07:42. | -1"});
+    EXPECT_EQ(printed, "") << "a delivered notification prints nothing";
+}
+
+TEST(FreedesktopNotifier, WithoutTheServiceOrTheBusPrintsOneLine)
+{
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/install-deps installs it)";
+    FreedesktopNotifier withoutService(bus.connect(QStringLiteral("qor-test-client")));
+    const std::string printed = notifyAndWait(withoutService, [] { return true; });
+    EXPECT_EQ(printed.rfind("Desktop notification not sent: ", 0), 0u) << printed;
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
+
+    testing::internal::CaptureStdout();
+    FreedesktopNotifier withoutBus{QDBusConnection(QStringLiteral("qor-no-bus"))};
+    withoutBus.notify(QStringLiteral("Work day complete"), QStringLiteral("Time worked: 07:42."));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Desktop notification not sent: no session bus\n");
+}
+
+} // namespace
+
+#include "FreedesktopNotifier_test.moc"

@@ -1,0 +1,204 @@
+#include "qor/app/WorkTimeTrackerEntry.h"
+#include "qor/state/QorProvider.h"
+#include "qor/ui_kit/QorApp.h"
+#include "qor/ui_kit/QorIntl.h"
+#include "qor/ui_kit/QorLocaleModel.h"
+#include "qor/ui_kit/QorLocalizations.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+
+using namespace qor;
+
+namespace {
+
+constexpr int kPatienceMs = 10000;
+
+// The application started as main() starts it, with its own preferences folder.
+class WorkTimeTrackerRunTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(config.isValid());
+        _previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        QorIntl::setDefaultLocale(std::nullopt);
+    }
+
+    void TearDown() override
+    {
+        qputenv("XDG_CONFIG_HOME", _previousConfig);
+        QorIntl::setDefaultLocale(std::nullopt);
+        QorIntl::setPlatformLocaleSource([] { return QLocale::system().name(); });
+    }
+
+    QString preferencesPath() const { return config.filePath("qor-work-time-tracker/preferences.json"); }
+
+    void storeCookies(const std::map<QString, QString>& cookies) const
+    {
+        QJsonObject object;
+        for (const auto& [key, value] : cookies)
+            object.insert(key, value);
+        QDir().mkpath(QFileInfo(preferencesPath()).absolutePath());
+        QFile file(preferencesPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(object).toJson());
+    }
+
+    // What a restart would read.
+    QString storedCookie(const QString& key) const
+    {
+        QFile file(preferencesPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object().value(key).toString();
+    }
+
+    bool cookiesBecome(const std::map<QString, QString>& expected) const
+    {
+        return QTest::qWaitFor(
+            [&] {
+                for (const auto& [key, value] : expected) {
+                    if (storedCookie(key) != value)
+                        return false;
+                }
+                return true;
+            },
+            kPatienceMs);
+    }
+
+    // Runs the entry; once the frame is in its window, `probe` looks at it from the event loop,
+    // and then the window system asks the window to close. Gives the exit code.
+    static int runWith(const std::function<void(QWidget* window, QorApp* frame)>& probe)
+    {
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            // The entry's own start-up may turn the event loop before the frame exists.
+            QWidget* window = mainWindow();
+            QorApp* frame = window ? window->findChild<QorApp*>() : nullptr;
+            if (!frame || !frame->isVisible())
+                return;
+            poll.stop();
+            probe(window, frame);
+            window->windowHandle()->close();
+        });
+        poll.start(10);
+        return WorkTimeTrackerEntry::run();
+    }
+
+    static QWidget* mainWindow()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && widget->windowTitle() == QLatin1String("Qor - work time tracker"))
+                return widget;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir config;
+
+private:
+    QByteArray _previousConfig;
+};
+
+TEST_F(WorkTimeTrackerRunTest, RestoresTheWindowAndStoresWhatTheUserChangesAfterwards)
+{
+    // Too small: start-up raises it to the lower bound, and that is not the user's doing.
+    storeCookies(
+        {{"window.width", "300"}, {"window.height", "400"}, {"window.dx", "100"}, {"window.dy", "50"}});
+
+    const int exitCode = runWith([&](QWidget* window, QorApp*) {
+        EXPECT_EQ(window->size(), QSize(455, 665));
+        EXPECT_EQ(window->pos(), QPoint(100, 50));
+
+        // The user moves the window first, then resizes it.
+        window->move(40, 30);
+        ASSERT_TRUE(cookiesBecome({{"window.dx", "40"}, {"window.dy", "30"}}));
+        // The size store waits a fifth of the position's: the restore's resize would be in by now.
+        EXPECT_EQ(storedCookie("window.width"), "300");
+        EXPECT_EQ(storedCookie("window.height"), "400");
+
+        window->resize(700, 720);
+        window->resize(701, 721);
+        ASSERT_TRUE(cookiesBecome({{"window.width", "701"}, {"window.height", "721"}}));
+    });
+
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(mainWindow(), nullptr) << "the close request ends the application";
+    EXPECT_EQ(storedCookie("window.dx"), "40");
+}
+
+TEST_F(WorkTimeTrackerRunTest, TheNextStartOpensWhereTheLastOneWasLeft)
+{
+    runWith([&](QWidget* window, QorApp*) {
+        window->resize(810, 710);
+        window->move(41, 31);
+        ASSERT_TRUE(cookiesBecome(
+            {{"window.width", "810"}, {"window.height", "710"}, {"window.dx", "41"}, {"window.dy", "31"}}));
+    });
+
+    runWith([](QWidget* window, QorApp*) {
+        EXPECT_EQ(window->size(), QSize(810, 710));
+        EXPECT_EQ(window->pos(), QPoint(41, 31));
+    });
+}
+
+struct LocaleCase
+{
+    const char* name;
+    QString systemLocale;
+    std::optional<QString> cookie;
+    QString expected;
+};
+
+class WorkTimeTrackerRunLocaleTest : public WorkTimeTrackerRunTest,
+                                     public ::testing::WithParamInterface<LocaleCase>
+{
+};
+
+TEST_P(WorkTimeTrackerRunLocaleTest, TheStoredChoiceWinsThenTheSystemsThenDutch)
+{
+    const LocaleCase& param = GetParam();
+    QorIntl::setPlatformLocaleSource([system = param.systemLocale] { return system; });
+    if (param.cookie)
+        storeCookies({{"userlocale", *param.cookie}});
+
+    runWith([&](QWidget*, QorApp* frame) {
+        // Decided once the default locale is set; the frame follows on its next rebuild.
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                return QorIntl::defaultLocale() == param.expected &&
+                       frame->localizations()->locale() == QLocale(param.expected);
+            },
+            kPatienceMs);
+        EXPECT_TRUE(settled) << "default locale "
+                             << QorIntl::defaultLocale().value_or(QStringLiteral("unset")).toStdString();
+        EXPECT_EQ(QorProvider<QorLocaleModel>::maybeOf(frame)->locale(), param.expected);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, WorkTimeTrackerRunLocaleTest,
+    ::testing::Values(LocaleCase{"DutchSystem", "nl_NL", std::nullopt, "nl_NL"},
+                      LocaleCase{"EnglishSystem", "en_US", std::nullopt, "en_US"},
+                      LocaleCase{"GermanSystem", "de_DE", std::nullopt, "nl_NL"},
+                      LocaleCase{"BritishSystem", "en_GB", std::nullopt, "nl_NL"},
+                      LocaleCase{"EnglishCookieOnDutchSystem", "nl_NL", "en_US", "en_US"},
+                      LocaleCase{"DutchCookieOnEnglishSystem", "en_US", "nl_NL", "nl_NL"},
+                      LocaleCase{"FrenchCookieOnEnglishSystem", "en_US", "fr_FR", "nl_NL"},
+                      LocaleCase{"EmptyCookieOnEnglishSystem", "en_US", "", "en_US"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

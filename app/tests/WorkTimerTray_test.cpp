@@ -1,0 +1,175 @@
+#include "QorTestWaits.h"
+#include "qor/app/DesktopText.h"
+#include "qor/app/ScreenPalette.h"
+#include "qor/app/WorkTimeTracker.h"
+#include "qor/app/WorkTimerTray.h"
+#include "qor/core/QorUnawaited.h"
+#include "qor/core/QorWaitFor.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qor;
+using namespace std::chrono_literals;
+
+namespace {
+
+QorInstant at(QTime time)
+{
+    return fromLocalDateTime(QDateTime(QDate(2026, 3, 2), time));
+}
+
+// The tray over a timer without a connector; the menu's transitions go straight to the timer and
+// the window actions are counted.
+class WorkTimerTrayTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(home.isValid()); }
+
+    void TearDown() override
+    {
+        tray.reset();
+        tracker.dispose();
+    }
+
+    WorkTimerTray& makeTray()
+    {
+        tray = std::make_unique<WorkTimerTray>(
+            tracker,
+            WorkTimerTray::Actions{
+                .start = [this] { startUnawaited(tracker.start()); },
+                .pause = [this] { startUnawaited(tracker.pause()); },
+                .resume = [this] { startUnawaited(tracker.resume()); },
+                .showWindow = [this] { ++windowShown; },
+                .about = [this] { ++aboutShown; },
+            },
+            [this]() -> const DesktopText& { return *texts; }, false);
+        return *tray;
+    }
+
+    QAction* action(const char* name) const
+    {
+        auto* found = tray->menu()->findChild<QAction*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // The menu's entries as "label" or "(label)" when disabled, separators as "|".
+    std::string menuEntries() const
+    {
+        QStringList entries;
+        for (const QAction* entry : tray->menu()->actions())
+            entries << (entry->isSeparator() ? QStringLiteral("|")
+                        : entry->isEnabled() ? entry->text()
+                                             : '(' + entry->text() + ')');
+        return entries.join(' ').toStdString();
+    }
+
+    void tickAt(QTime time)
+    {
+        now = at(time);
+        ASSERT_NE(tracker.timer(), nullptr);
+        QMetaObject::invokeMethod(tracker.timer(), "timeout");
+        QCoreApplication::sendPostedEvents();
+    }
+
+    QTemporaryDir home;
+    QorInstant now = at(QTime(8, 0));
+    WorkTimeTracker tracker{[this] { return now; }, [] { return MultipressServer{}; },
+                            [this] { return home.path(); }};
+    std::shared_ptr<const DesktopText> texts =
+        lookupDesktopText(QLocale(QLocale::English, QLocale::UnitedStates));
+    std::unique_ptr<WorkTimerTray> tray;
+    int windowShown = 0;
+    int aboutShown = 0;
+};
+
+TEST_F(WorkTimerTrayTest, MenuOffersWhatTheButtonsOfferAndDrivesTheTimer)
+{
+    makeTray();
+    EXPECT_EQ(tray->trayIcon(), nullptr) << "no tray here: no icon";
+    const struct
+    {
+        const char* press;
+        WorkState state;
+        std::string entries;
+    } steps[] = {
+        {nullptr, WorkState::idle, "Start (Pause) (Resume) | Show window About"},
+        {"tray.start", WorkState::running, "(Start) Pause (Resume) | Show window About"},
+        {"tray.pause", WorkState::paused, "(Start) (Pause) Resume | Show window About"},
+        {"tray.resume", WorkState::running, "(Start) Pause (Resume) | Show window About"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.press ? step.press : "initial");
+        if (step.press)
+            action(step.press)->trigger();
+        ASSERT_TRUE(test::eventually([&] { return tracker.state.value() == step.state; }));
+        EXPECT_EQ(menuEntries(), step.entries);
+    }
+
+    action("tray.showWindow")->trigger();
+    action("tray.about")->trigger();
+    EXPECT_EQ(windowShown, 1);
+    EXPECT_EQ(aboutShown, 1);
+
+    // A change of locale relabels the menu.
+    texts = lookupDesktopText(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    tray->retranslate();
+    EXPECT_EQ(menuEntries(), "(Starten) Pauzeren (Hervatten) | Venster tonen Over");
+}
+
+TEST_F(WorkTimerTrayTest, ToolTipTellsTimeWorkedAndLeftInWholeMinutes)
+{
+    makeTray();
+    EXPECT_EQ(tray->toolTip(),
+              "Qor - work time tracker\nReady to start working\nWorked: 00:00\nRemaining: 07:42");
+
+    waitForResult(tracker.start());
+    // Two minutes of ticks change the text twice, not every second.
+    QStringList shown{tray->toolTip()};
+    for (QTime time(8, 0, 1); time <= QTime(8, 2, 0); time = time.addSecs(1)) {
+        tickAt(time);
+        if (tray->toolTip() != shown.last())
+            shown << tray->toolTip();
+    }
+    EXPECT_EQ(shown.size(), 3) << shown.join(" / ").toStdString();
+    EXPECT_EQ(shown.last(), "Qor - work time tracker\nCurrently working\nWorked: 00:02\nRemaining: 07:40");
+
+    tickAt(QTime(15, 45, 59));
+    EXPECT_EQ(tray->toolTip(), "Qor - work time tracker\nCurrently working\nWorked: 07:45\nOvertime: 00:03");
+
+    now = at(QTime(15, 46));
+    waitForResult(tracker.pause());
+    texts = lookupDesktopText(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    tray->retranslate();
+    EXPECT_EQ(tray->toolTip(), "Qor - work time tracker\nWerk gepauzeerd\nGewerkt: 07:46\nOverwerk: 00:04");
+}
+
+TEST(WorkTimerTrayIcon, DrawnInTheScreensColoursWithAShapePerState)
+{
+    const struct
+    {
+        WorkState state;
+        QColor color;
+        bool pauseBars;
+    } looks[] = {
+        {WorkState::idle, ScreenPalette::gray.color(), false},
+        {WorkState::running, ScreenPalette::green.color(), false},
+        {WorkState::paused, ScreenPalette::orange.color(), true},
+    };
+    for (const auto& look : looks) {
+        SCOPED_TRACE(int(look.state));
+        const QImage image = WorkTimerTray::stateIcon(look.state).pixmap(32).toImage();
+        ASSERT_EQ(image.size(), QSize(32, 32));
+        EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "round, not a square";
+        EXPECT_EQ(image.pixelColor(16, 28).rgb(), look.color.rgb());
+        // The clock's hand goes up from the centre; the pause bars leave the centre free.
+        EXPECT_EQ(image.pixelColor(16, 10).rgb() == QColor(Qt::white).rgb(), !look.pauseBars);
+        EXPECT_EQ(image.pixelColor(12, 16).rgb() == QColor(Qt::white).rgb(), look.pauseBars);
+    }
+}
+
+} // namespace

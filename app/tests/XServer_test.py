@@ -1,0 +1,305 @@
+#!/usr/bin/python3
+"""The built tracker under a real X server, used as a user uses it.
+
+Starts its own Xvfb on a free display and the binary with a fresh home, clicks the timer's
+buttons, which it finds by their colours, resizes and moves the window, asks it to close, and
+checks what the application left behind; then starts it again over the same home.
+
+Usage: XServer_test.py BINARY
+"""
+
+import json
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import X, display, protocol
+from Xlib.ext import xtest
+
+TITLE = "Qor - work time tracker"
+# Every wait ends as soon as its condition holds; this only bounds a failing one.
+PATIENCE_S = 30
+
+GREEN = 0x22C55E  # Start
+ORANGE = 0xF97316  # Pause
+BLUE = 0x3B82F6  # Resume
+RED = 0xEF4444  # Reset
+
+
+def wait_for(what, condition, patience=PATIENCE_S):
+    deadline = time.monotonic() + patience
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def start_x_server():
+    """Xvfb on the first free display, as it reports it."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as reported:
+        number = reported.readline().strip()
+    if not number:
+        server.kill()
+        raise AssertionError("Xvfb did not start")
+    return server, ":" + number
+
+
+class Blob:
+    """A solid area of one colour: where a button of that colour is drawn."""
+
+    def __init__(self, left, top, right, bottom):
+        self.left, self.top, self.right, self.bottom = left, top, right, bottom
+
+    @property
+    def centre(self):
+        return (self.left + self.right) // 2, (self.top + self.bottom) // 2
+
+    @property
+    def area(self):
+        return (self.right - self.left + 1) * (self.bottom - self.top + 1)
+
+
+class Screen:
+    def __init__(self, display_name):
+        self.display = display.Display(display_name)
+        self.root = self.display.screen().root
+
+    def window(self):
+        """The application's mapped top-level window, or None."""
+        for child in self.root.query_tree().children:
+            try:
+                if child.get_attributes().map_state != X.IsViewable:
+                    continue
+                if child.get_wm_name() == TITLE:
+                    return child
+            except Exception:  # a window that went away while we looked
+                continue
+        return None
+
+    def geometry(self, window):
+        g = window.get_geometry()
+        return g.x, g.y, g.width, g.height
+
+    def pixels(self, window):
+        x, y, width, height = self.geometry(window)
+        image = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        rows = memoryview(image.data).cast("I")
+        return width, height, rows
+
+    def blob(self, window, colour):
+        """The largest button-high area drawn exactly in `colour`, or None."""
+        width, height, rows = self.pixels(window)
+        runs_by_row = []
+        for y in range(height):
+            runs, start = [], None
+            row = rows[y * width:(y + 1) * width]
+            for x in range(width + 1):
+                inside = x < width and (row[x] & 0xFFFFFF) == colour
+                if inside and start is None:
+                    start = x
+                elif not inside and start is not None:
+                    if x - start >= 40:
+                        runs.append((start, x - 1))
+                    start = None
+            runs_by_row.append(runs)
+        blobs, open_blobs = [], []
+        for y, runs in enumerate(runs_by_row):
+            still_open = []
+            for left, right in runs:
+                for blob in open_blobs:
+                    if blob.bottom == y - 1 and left <= blob.right and right >= blob.left:
+                        blob.left, blob.right, blob.bottom = min(blob.left, left), max(blob.right, right), y
+                        still_open.append(blob)
+                        break
+                else:
+                    blob = Blob(left, y, right, y)
+                    blobs.append(blob)
+                    still_open.append(blob)
+            open_blobs = still_open
+        def share(y, blob):
+            if not 0 <= y < height:
+                return 0.0
+            row = rows[y * width + blob.left:y * width + blob.right + 1]
+            return sum(1 for pixel in row if (pixel & 0xFFFFFF) == colour) / len(row)
+
+        # A button stands alone: the timer card may wear a button's colour too, but its blue
+        # goes on above and below the gaps between its lines of text.
+        buttons = [b for b in blobs if 24 <= b.bottom - b.top + 1 <= 60 and
+                   share(b.top - 1, b) < 0.1 and share(b.bottom + 1, b) < 0.1]
+        return max(buttons, key=lambda b: b.area) if buttons else None
+
+    def click(self, window, point):
+        x, y, _, _ = self.geometry(window)
+        xtest.fake_input(self.display, X.MotionNotify, x=x + point[0], y=y + point[1])
+        xtest.fake_input(self.display, X.ButtonPress, 1)
+        xtest.fake_input(self.display, X.ButtonRelease, 1)
+        # Away again, so that what is checked next is not drawn hovered.
+        xtest.fake_input(self.display, X.MotionNotify, x=x + 2, y=y + 2)
+        self.display.sync()
+
+    def configure(self, window, **changes):
+        window.configure(**changes)
+        self.display.sync()
+
+    def request_close(self, window):
+        protocols = self.display.intern_atom("WM_PROTOCOLS")
+        delete = self.display.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(event, event_mask=X.NoEventMask)
+        self.display.sync()
+
+
+class Tracker:
+    """One run of the binary over `home`."""
+
+    def __init__(self, binary, home, display_name, screen):
+        self.home = home
+        self.screen = screen
+        self.output = home / ("output-%d.txt" % time.monotonic_ns())
+        runtime = home / "runtime"
+        runtime.mkdir(mode=0o700, exist_ok=True)
+        environment = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": str(home),
+            "XDG_CONFIG_HOME": str(home / ".config"),
+            "XDG_RUNTIME_DIR": str(runtime),
+            "DISPLAY": display_name,
+            "QT_QPA_PLATFORM": "xcb",
+            "LANG": "en_US.UTF-8",
+        }
+        # A sanitizer build keeps its options (leak suppressions) in the child.
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if name in os.environ:
+                environment[name] = os.environ[name]
+        with open(self.output, "w") as output:
+            self.process = subprocess.Popen([binary], cwd=home / "work", env=environment,
+                                            stdout=output, stderr=subprocess.STDOUT)
+        self.window = wait_for("the window", screen.window)
+
+    def printed(self):
+        return self.output.read_text(errors="replace")
+
+    def blob(self, colour, what):
+        return wait_for(what, lambda: self.screen.blob(self.window, colour))
+
+    def click(self, blob):
+        self.screen.click(self.window, blob.centre)
+
+    def close(self):
+        self.screen.request_close(self.window)
+        try:
+            return self.process.wait(timeout=PATIENCE_S)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            raise AssertionError("the close request did not end the application:\n" + self.printed())
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+
+
+def cookies(home):
+    path = home / ".config" / "qor-work-time-tracker" / "preferences.json"
+    try:
+        return json.loads(path.read_text())
+    except (FileNotFoundError, json.JSONDecodeError):
+        return {}
+
+
+def expect(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def first_run(tracker):
+    home = tracker.home
+    wait_for("the locale decision", lambda: "Locale:  " in tracker.printed())
+    expect("Locale:  en_US" in tracker.printed(), "an English system without a cookie speaks English:\n"
+           + tracker.printed())
+
+    tracker.click(tracker.blob(GREEN, "Start enabled"))
+    tracker.click(tracker.blob(ORANGE, "Pause enabled after Start"))
+    resume = tracker.blob(BLUE, "Resume enabled after Pause")
+    reset = tracker.blob(RED, "Reset enabled while paused")
+    tracker.click(resume)
+    tracker.blob(ORANGE, "Pause enabled after Resume")
+    # The click disabled Resume; the focus must not have moved on to Reset in a way that shows.
+    after = tracker.screen.blob(tracker.window, RED)
+    expect(after is not None and after.area >= 0.9 * reset.area,
+           "Reset is no longer red after Resume was clicked")
+    tracker.click(tracker.blob(ORANGE, "Pause enabled"))
+    tracker.blob(BLUE, "Resume enabled after the second Pause")
+
+    tracker.screen.configure(tracker.window, width=700, height=720)
+    tracker.screen.configure(tracker.window, x=40, y=30)
+    stored = {"window.width": "700", "window.height": "720", "window.dx": "40", "window.dy": "30"}
+    wait_for("the window's geometry in the cookies",
+             lambda: all(cookies(home).get(k) == v for k, v in stored.items()))
+
+    expect(tracker.close() == 0, "the application ended with a failure:\n" + tracker.printed())
+
+    logs = sorted((home / "worklogs").glob("worklog_*.txt"))
+    events = [line.split(":")[0] for log in logs for line in log.read_text().splitlines()]
+    expect(events == ["START", "PAUSE", "RESUME", "PAUSE"], "the work log holds %s" % events)
+    state = (home / "worklogs" / "state.txt").read_text().splitlines()
+    expect(state[0] == "state:2", "the state file holds %s" % state)
+
+
+def second_run(tracker):
+    # Shown first, then placed and sized.
+    wait_for("the window back where it was left",
+             lambda: tracker.screen.geometry(tracker.window) == (40, 30, 700, 720))
+    wait_for("the locale decision", lambda: "Locale:  " in tracker.printed())
+    expect("Locale:  nl_NL" in tracker.printed(), "the stored choice wins over the system:\n"
+           + tracker.printed())
+    # The day goes on paused where it was left.
+    tracker.blob(BLUE, "Resume enabled after the restart")
+    expect(tracker.screen.blob(tracker.window, GREEN) is None, "Start is enabled after the restart")
+    expect(tracker.close() == 0, "the application ended with a failure:\n" + tracker.printed())
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    server, display_name = start_x_server()
+    home = pathlib.Path(tempfile.mkdtemp(prefix="qor-x-"))
+    tracker = None
+    try:
+        (home / "work").mkdir()
+        # The update check stays on the loopback, at a port where nobody listens.
+        env_file = home / "work" / "dart_qor.env"
+        env_file.write_text("PUBLISH_TO=http://127.0.0.1:9\n")
+        env_file.chmod(0o600)
+        screen = Screen(display_name)
+
+        tracker = Tracker(binary, home, display_name, screen)
+        first_run(tracker)
+
+        preferences = cookies(home)
+        preferences["userlocale"] = "nl_NL"
+        (home / ".config" / "qor-work-time-tracker" / "preferences.json").write_text(json.dumps(preferences))
+        tracker = Tracker(binary, home, display_name, screen)
+        second_run(tracker)
+    finally:
+        if tracker:
+            tracker.kill()
+        server.terminate()
+        server.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

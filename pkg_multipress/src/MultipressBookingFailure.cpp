@@ -1,0 +1,34 @@
+#include "qor/multipress/MultipressBookingFailure.h"
+
+#include "qor/core/QorHttpException.h"
+
+namespace qor {
+
+MultipressBookingFailure MultipressBookingFailure::of(const MultipressBooking& booking,
+                                                      const std::exception& error, std::size_t waiting)
+{
+    MultipressBookingFailure failure{booking.transition, Problem::unreadable, std::nullopt, waiting};
+    const auto* http = dynamic_cast<const QorHttpException*>(&error);
+    if (!http)
+        return failure; // a reply of the wrong shape
+    switch (http->kind()) {
+    case QorHttpException::Kind::timeout:
+        failure.problem = Problem::noAnswer;
+        break;
+    case QorHttpException::Kind::status:
+        failure.problem = Problem::refused;
+        failure.status = http->statusCode();
+        break;
+    case QorHttpException::Kind::decoding:
+    case QorHttpException::Kind::tooLarge:
+        break;
+    case QorHttpException::Kind::connection:
+    case QorHttpException::Kind::cancelled:
+    case QorHttpException::Kind::closed:
+        failure.problem = Problem::noConnection;
+        break;
+    }
+    return failure;
+}
+
+} // namespace qor

@@ -1,0 +1,94 @@
+#include "QorTestPrinters.h"
+#include "qor/multipress/MultipressBookingJournal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace qor;
+using ::testing::HasSubstr;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+MultipressBooking booking(MultipressBooking::Transition transition, qint64 microseconds)
+{
+    MultipressBooking made{transition, QorInstant(std::chrono::microseconds(microseconds)), 7, 5, {}};
+    if (made.opens())
+        made.operation = EmployeesGetEmployeeInfoResponseOperation::fromJson(
+            Json::parse(R"({"operation_number":5,"operation":"Scan","type":1,"standard":true})"));
+    return made;
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+} // namespace
+
+TEST(MultipressBookingJournalTest, bookingsComeBackInOrderWithTheirExactTimesAndAnEmptyJournalIsRemoved)
+{
+    QTemporaryDir folder;
+    const MultipressBookingJournal journal(folder.filePath("worklogs/bookings.json"));
+    EXPECT_TRUE(journal.read().empty()) << "no journal yet";
+
+    const std::vector<MultipressBooking> waiting{
+        booking(MultipressBooking::Transition::resume, 1771319720123456),
+        booking(MultipressBooking::Transition::reset, -5)};
+    journal.write(waiting);
+    EXPECT_EQ(journal.read(), waiting);
+    const auto others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    EXPECT_FALSE(QFile::permissions(journal.path()) & others) << "the user's alone";
+
+    journal.write({});
+    EXPECT_FALSE(QFile::exists(journal.path()));
+    EXPECT_NO_THROW(journal.write({}));
+}
+
+TEST(MultipressBookingJournalTest, aJournalThatCannotBeReadIsMovedAsideAndReportedOnce)
+{
+    const QByteArray valid =
+        R"({"transition":"pause","time_us":1,"employee_number":7,"operation_number":5,"operation":null})";
+    struct Case
+    {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut short", R"({"bookings":[)" + valid, "parse error"},
+        {"not our shape", "[1,2]", "it holds no list of bookings"},
+        {"unknown transition", R"({"bookings":[{"transition":"lunch","time_us":1}]})", "no known transition"},
+        {"time as text",
+         R"({"bookings":[)" + QByteArray(valid).replace("\"time_us\":1", "\"time_us\":\"1\"") + "]}",
+         "\"time_us\" of a booking is not an integer"},
+        {"far too large", QByteArray(2 * 1024 * 1024, ' '), "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const MultipressBookingJournal journal(folder.filePath("bookings.json"));
+        writeFile(journal.path(), c.content);
+
+        try {
+            journal.read();
+            ADD_FAILURE() << "the journal was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.reason));
+            EXPECT_THAT(error.what(),
+                        HasSubstr("kept as " + folder.filePath("bookings.json.corrupt-").toStdString()));
+        }
+        const QStringList aside = QDir(folder.path()).entryList({"bookings.json.corrupt-*"}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(folder.filePath(aside.first()));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.content);
+        EXPECT_TRUE(journal.read().empty()) << "moved aside, so read only once";
+    }
+}
