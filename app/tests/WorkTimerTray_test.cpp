@@ -1,3 +1,4 @@
+#include "QorScreenshotFolder.h"
 #include "QorTestWaits.h"
 #include "qor/app/DesktopText.h"
 #include "qor/app/ScreenPalette.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -169,6 +171,50 @@ TEST(WorkTimerTrayIcon, DrawnInTheScreensColoursWithAShapePerState)
         // The clock's hand goes up from the centre; the pause bars leave the centre free.
         EXPECT_EQ(image.pixelColor(16, 10).rgb() == QColor(Qt::white).rgb(), !look.pauseBars);
         EXPECT_EQ(image.pixelColor(12, 16).rgb() == QColor(Qt::white).rgb(), look.pauseBars);
+    }
+}
+
+// The three icons side by side as a tray shows them, at the usual panel size on a dark and a
+// light panel and large beneath, saved as tray-icons.png. Checked on the saved picture itself.
+TEST(WorkTimerTrayIcon, PictureOfTheThreeStates)
+{
+    // QOR_RENEW_SCREENSHOTS=1 saves the picture over the committed one.
+    const test::QorScreenshotFolder pictures(QStringLiteral(QOR_SCREENSHOTS));
+    ASSERT_TRUE(pictures.isValid());
+    const WorkState states[] = {WorkState::idle, WorkState::running, WorkState::paused};
+    constexpr int kCell = 96;
+    constexpr int kPanel = 22;
+    constexpr int kLarge = 64;
+    const QColor panels[] = {QColor(0x30, 0x30, 0x30), QColor(0xEC, 0xEC, 0xEC)};
+    QImage picture(3 * kCell, 2 * kPanel + kLarge + 16, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        for (int row = 0; row < 2; ++row)
+            painter.fillRect(0, row * kPanel, picture.width(), kPanel, panels[row]);
+        for (int index = 0; index < 3; ++index) {
+            const QIcon icon = WorkTimerTray::stateIcon(states[index]);
+            const int left = index * kCell;
+            for (int row = 0; row < 2; ++row)
+                painter.drawPixmap(left + (kCell - kPanel) / 2, row * kPanel, icon.pixmap(kPanel));
+            painter.drawPixmap(left + (kCell - kLarge) / 2, 2 * kPanel + 8, icon.pixmap(kLarge));
+        }
+    }
+    const QString path = pictures.filePath(QStringLiteral("tray-icons.png"));
+    ASSERT_TRUE(picture.save(path));
+
+    const QImage saved(path);
+    ASSERT_EQ(saved.size(), picture.size());
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(int(states[index]));
+        const QRgb color = WorkTimerTray::stateColor(states[index]).rgb();
+        const int centre = index * kCell + kCell / 2;
+        // Below the centre each icon is filled in its state's colour, on both panels and large.
+        for (int row = 0; row < 2; ++row)
+            EXPECT_EQ(saved.pixel(centre, row * kPanel + kPanel * 7 / 8), color) << "panel " << row;
+        EXPECT_EQ(saved.pixel(centre, 2 * kPanel + 8 + kLarge * 7 / 8), color);
+        // Apart from the icons the panels keep their own colour.
+        EXPECT_EQ(saved.pixel(index * kCell + 4, kPanel / 2), panels[0].rgb());
     }
 }
 
