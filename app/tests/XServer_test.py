@@ -3,7 +3,9 @@
 
 Starts its own Xvfb on a free display and the binary with a fresh home, clicks the timer's
 buttons, which it finds by their colours, resizes and moves the window, asks it to close, and
-checks what the application left behind; then starts it again over the same home.
+checks what the application left behind; then starts it again over the same home. Then a second
+start beside a running tracker, the start after a killed one, and the icon in a system tray of
+the test's own.
 
 Usage: XServer_test.py BINARY
 """
@@ -162,6 +164,57 @@ class Screen:
         self.display.sync()
 
 
+class TrayHost:
+    """A system tray of the test's own, as a panel offers one by the XEmbed tray protocol: it
+    owns the screen's tray selection and takes in the icon windows that ask to dock."""
+
+    REQUEST_DOCK = 0
+
+    def __init__(self, display_name):
+        self.display = display.Display(display_name)
+        screen = self.display.screen()
+        self.window = screen.root.create_window(0, 1024 - 48, 240, 48, 0, screen.root_depth,
+                                                background_pixel=0x303030)
+        self.opcode = self.display.intern_atom("_NET_SYSTEM_TRAY_OPCODE")
+        selection = self.display.intern_atom("_NET_SYSTEM_TRAY_S%d" % self.display.get_default_screen())
+        self.window.set_selection_owner(selection, X.CurrentTime)
+        manager = protocol.event.ClientMessage(window=screen.root, client_type=self.display.intern_atom("MANAGER"),
+                                               data=(32, [X.CurrentTime, selection, self.window.id, 0, 0]))
+        screen.root.send_event(manager, event_mask=X.StructureNotifyMask)
+        self.window.map()
+        self.display.sync()
+        self.icons = []
+
+    def docked(self):
+        """The icon windows docked so far, after taking in those that asked meanwhile."""
+        while self.display.pending_events():
+            event = self.display.next_event()
+            if event.type != X.ClientMessage or event.client_type != self.opcode:
+                continue
+            _, data = event.data
+            if data[1] == self.REQUEST_DOCK:
+                icon = self.display.create_resource_object("window", data[2])
+                icon.reparent(self.window, 4 + 26 * len(self.icons), 4)
+                icon.map()
+                self.display.sync()
+                self.icons.append(icon)
+        return self.icons
+
+    def colour(self, icon):
+        """The colour below the middle of the icon, where its disc is filled."""
+        try:
+            g = icon.get_geometry()
+            image = icon.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF)
+        except Exception:  # not drawn yet, or gone
+            return None
+        pixels = memoryview(image.data).cast("I")
+        return pixels[(g.height * 7 // 8) * g.width + g.width // 2] & 0xFFFFFF
+
+    def close(self):
+        self.window.destroy()
+        self.display.close()
+
+
 class Tracker:
     """One run of the binary over `home`."""
 
@@ -171,7 +224,7 @@ class Tracker:
         self.output = home / ("output-%d.txt" % time.monotonic_ns())
         runtime = home / "runtime"
         runtime.mkdir(mode=0o700, exist_ok=True)
-        environment = {
+        self.environment = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": str(home),
             "XDG_CONFIG_HOME": str(home / ".config"),
@@ -183,9 +236,9 @@ class Tracker:
         # A sanitizer build keeps its options (leak suppressions) in the child.
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if name in os.environ:
-                environment[name] = os.environ[name]
+                self.environment[name] = os.environ[name]
         with open(self.output, "w") as output:
-            self.process = subprocess.Popen([binary], cwd=home / "work", env=environment,
+            self.process = subprocess.Popen([binary], cwd=home / "work", env=self.environment,
                                             stdout=output, stderr=subprocess.STDOUT)
         self.window = wait_for("the window", screen.window)
 
@@ -193,7 +246,18 @@ class Tracker:
         return self.output.read_text(errors="replace")
 
     def blob(self, colour, what):
-        return wait_for(what, lambda: self.screen.blob(self.window, colour))
+        """The button of that colour once two looks in a row find it at the same place: the first
+        frames after a start may still show the buttons where the layout does not leave them."""
+        last = []
+
+        def settled():
+            found = self.screen.blob(self.window, colour)
+            place = found and (found.left, found.top, found.right, found.bottom)
+            same = found is not None and last == [place]
+            last[:] = [place]
+            return found if same else None
+
+        return wait_for(what, settled)
 
     def click(self, blob):
         self.screen.click(self.window, blob.centre)
@@ -251,6 +315,7 @@ def first_run(tracker):
              lambda: all(cookies(home).get(k) == v for k, v in stored.items()))
 
     expect(tracker.close() == 0, "the application ended with a failure:\n" + tracker.printed())
+    expect("QSystemTrayIcon" not in tracker.printed(), "no tray here, yet it complained:\n" + tracker.printed())
 
     logs = sorted((home / "worklogs").glob("worklog_*.txt"))
     events = [line.split(":")[0] for log in logs for line in log.read_text().splitlines()]
@@ -272,11 +337,55 @@ def second_run(tracker):
     expect(tracker.close() == 0, "the application ended with a failure:\n" + tracker.printed())
 
 
+def above(screen, upper, lower):
+    """Whether `upper` is stacked above `lower` among the top-level windows."""
+    ids = [child.id for child in screen.root.query_tree().children]
+    return upper.id in ids and lower.id in ids and ids.index(upper.id) > ids.index(lower.id)
+
+
+def one_tracker_per_user(binary, tracker):
+    screen, home = tracker.screen, tracker.home
+    tracker.blob(BLUE, "Resume enabled in the running tracker")
+    # Another program's window over the tracker's.
+    cover = screen.root.create_window(0, 0, 1280, 1024, 0, screen.display.screen().root_depth,
+                                      background_pixel=0)
+    cover.map()
+    screen.display.sync()
+    wait_for("the cover above the tracker", lambda: above(screen, cover, tracker.window))
+
+    started = time.monotonic()
+    second = subprocess.run([binary], cwd=home / "work", env=tracker.environment, capture_output=True,
+                            text=True, timeout=PATIENCE_S)
+    print("second start ended with %d after %.2f s" % (second.returncode, time.monotonic() - started))
+    expect(second.returncode == 0, "the second start failed:\n" + second.stdout + second.stderr)
+    wait_for("the running tracker raised above the cover", lambda: above(screen, tracker.window, cover))
+    expect(tracker.process.poll() is None, "the running tracker ended:\n" + tracker.printed())
+    cover.destroy()
+    screen.display.sync()
+
+    # A crash leaves its lock file behind; it must not keep the next start from running.
+    tracker.kill()
+    expect((home / ".cache" / "qor-work-time-tracker" / "tracker.lock").exists(),
+           "the killed tracker left no lock to take over")
+    wait_for("the killed tracker's window gone", lambda: screen.window() is None)
+
+
+def tray_icon_follows_the_timer(tracker, tray):
+    icon = wait_for("the icon in the tray", lambda: (tray.docked() or [None])[0])
+    wait_for("the paused icon", lambda: tray.colour(icon) == ORANGE)
+    tracker.click(tracker.blob(BLUE, "Resume enabled"))
+    wait_for("the running icon", lambda: tray.colour(icon) == GREEN)
+    tracker.click(tracker.blob(ORANGE, "Pause enabled"))
+    wait_for("the paused icon again", lambda: tray.colour(icon) == ORANGE)
+    expect("QSystemTrayIcon" not in tracker.printed(), "the tray complained:\n" + tracker.printed())
+    expect(tracker.close() == 0, "the application ended with a failure:\n" + tracker.printed())
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     server, display_name = start_x_server()
     home = pathlib.Path(tempfile.mkdtemp(prefix="qor-x-"))
-    tracker = None
+    tracker = tray = None
     try:
         (home / "work").mkdir()
         # The update check stays on the loopback, at a port where nobody listens.
@@ -293,7 +402,17 @@ def main():
         (home / ".config" / "qor-work-time-tracker" / "preferences.json").write_text(json.dumps(preferences))
         tracker = Tracker(binary, home, display_name, screen)
         second_run(tracker)
+
+        tracker = Tracker(binary, home, display_name, screen)
+        one_tracker_per_user(binary, tracker)
+
+        # This start also shows that the killed tracker's lock did not keep it away.
+        tray = TrayHost(display_name)
+        tracker = Tracker(binary, home, display_name, screen)
+        tray_icon_follows_the_timer(tracker, tray)
     finally:
+        if tray:
+            tray.close()
         if tracker:
             tracker.kill()
         server.terminate()
