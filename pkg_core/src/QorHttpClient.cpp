@@ -76,8 +76,12 @@ nlohmann::ordered_json decode(const QorHttpHeaders& headers, const QByteArray& b
     };
     try {
         return nlohmann::ordered_json::parse(body.begin(), body.end(), limitDepth);
+    } catch (const nlohmann::json::parse_error& error) {
+        // The parser's own text quotes what it read last, which may be part of a bank account or
+        // a token: only the position goes on.
+        throw DecodingFailure("syntax error at byte " + std::to_string(error.byte));
     } catch (const nlohmann::json::exception& error) {
-        throw DecodingFailure(error.what());
+        throw DecodingFailure("JSON error " + std::to_string(error.id));
     }
 }
 

@@ -191,7 +191,8 @@ TEST(QorHttpClientTest, failuresNameMethodUrlAndStatusButNeitherUserInformationN
             return Answer{401, "text/plain", "no"};
         if (seen.target == "/broken")
             return Answer{500, "application/json", "{"};
-        return Answer{200, "application/json", "not json"};
+        // Cut off inside a value that must not reach a log.
+        return Answer{200, "application/json", R"({"bank_iban":"NL91ABNA0417)"};
     });
     QStringList log;
     QorHttpClient client;
@@ -221,6 +222,7 @@ TEST(QorHttpClientTest, failuresNameMethodUrlAndStatusButNeitherUserInformationN
         EXPECT_THAT(error.what(), Not(HasSubstr("hunter2")));
         EXPECT_THAT(error.what(), Not(HasSubstr("user")));
         EXPECT_THAT(error.what(), Not(HasSubstr("secret-token")));
+        EXPECT_THAT(error.what(), Not(HasSubstr("NL91")));
     }
     EXPECT_THAT(log, ElementsAre("only request -", "only error 2", "only request -", "only error 2",
                                  "only request -", "only error 3"));
