@@ -1,10 +1,13 @@
-// qor-startup-benchmark [--runs N] [--check]
+// qor-startup-benchmark [--runs N] [--running-seconds S] [--check]
 // Starts a bare Qt Widgets window and the work time tracker side by side, each in its own
 // process with an empty home, and compares the time to the first frame with content and the
-// peak memory. Goals: the tracker's first frame within 2x the bare window's, its peak memory
-// within 40 MiB of the bare window's. With --check a missed goal is exit code 1.
+// peak memory; then starts the tracker once more, presses Start as a user does and reads the
+// processor time the process takes over S seconds while the timer runs. Goals: the first frame
+// within 1.4x the bare window's, peak memory within 12 MiB of the bare window's, the running
+// timer at most 0.15 % of one core. With --check a missed goal is exit code 1.
 #include "qor/app/WorkTimeTrackerEntry.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
@@ -17,23 +20,81 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sys/resource.h>
 
 namespace {
 
-constexpr double kTimeFactorGoal = 2.0;
-constexpr double kMemoryGoalMiB = 40.0;
+constexpr double kTimeFactorGoal = 1.4;
+constexpr double kMemoryGoalMiB = 12.0;
+constexpr double kRunningCpuGoalPercent = 0.15;
 // How long a started program keeps running after its first frame before its peak is read.
 constexpr int kSettleMs = 500;
+// Time after Start before the processor time is counted: the one-off work of the first seconds
+// (the delayed employee load, the update check) is over by then.
+constexpr int kRunningSettleMs = 6000;
+
+qint64 processorMicroseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto micros = [](const timeval& time) { return qint64(time.tv_sec) * 1000000 + time.tv_usec; };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+void reportPeakAndQuit()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak %ld\n", usage.ru_maxrss);
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}
+
+// Presses Start as a user does, then counts the processor time of `seconds` of the running timer.
+void measureRunning(int seconds)
+{
+    QAbstractButton* start = nullptr;
+    QAbstractButton* pause = nullptr;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->objectName() == QLatin1String("button.start"))
+            start = widget->findChild<QAbstractButton*>();
+        else if (widget->objectName() == QLatin1String("button.pause"))
+            pause = widget->findChild<QAbstractButton*>();
+    }
+    if (!start || !pause || !start->isEnabled()) {
+        std::fprintf(stderr, "The Start button was not found or not enabled.\n");
+        QCoreApplication::exit(3);
+        return;
+    }
+    start->click();
+    QTimer::singleShot(kRunningSettleMs, [seconds, pause] {
+        if (!pause->isEnabled()) {
+            std::fprintf(stderr, "The timer did not start.\n");
+            QCoreApplication::exit(3);
+            return;
+        }
+        const qint64 used = processorMicroseconds();
+        const qint64 since = QDateTime::currentMSecsSinceEpoch();
+        QTimer::singleShot(seconds * 1000, [used, since] {
+            std::printf("running %lld %lld\n", static_cast<long long>(processorMicroseconds() - used),
+                        static_cast<long long>(QDateTime::currentMSecsSinceEpoch() - since));
+            reportPeakAndQuit();
+        });
+    });
+}
 
 // The child's side: notices the first paint of the widget named `target`, reports the wall
-// clock then, and its peak memory a moment later.
+// clock then, and runs `then` once that paint has reached the screen.
 class FirstFrameProbe : public QObject
 {
 public:
-    explicit FirstFrameProbe(QString target) : _target(std::move(target)) {}
+    FirstFrameProbe(QString target, std::function<void()> then)
+        : _target(std::move(target)), _then(std::move(then))
+    {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -41,15 +102,10 @@ protected:
         if (!_seen && event->type() == QEvent::Paint && watched->objectName() == _target) {
             _seen = true;
             // After the paint that is under way has reached the screen.
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [this] {
                 std::printf("frame %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
-                QTimer::singleShot(kSettleMs, [] {
-                    rusage usage{};
-                    getrusage(RUSAGE_SELF, &usage);
-                    std::printf("peak %ld\n", usage.ru_maxrss);
-                    std::fflush(stdout);
-                    QCoreApplication::quit();
-                });
+                std::fflush(stdout);
+                _then();
             });
         }
         return false;
@@ -57,14 +113,16 @@ protected:
 
 private:
     QString _target;
+    std::function<void()> _then;
     bool _seen = false;
 };
 
-int runChild(int argc, char** argv, const QString& kind)
+int runChild(int argc, char** argv, const QString& kind, int runningSeconds)
 {
     QApplication app(argc, argv);
+    const auto settleAndQuit = [] { QTimer::singleShot(kSettleMs, &reportPeakAndQuit); };
     if (kind == QLatin1String("bare")) {
-        FirstFrameProbe probe(QStringLiteral("content"));
+        FirstFrameProbe probe(QStringLiteral("content"), settleAndQuit);
         app.installEventFilter(&probe);
         QWidget window;
         window.setWindowTitle(QStringLiteral("Bare window"));
@@ -76,7 +134,12 @@ int runChild(int argc, char** argv, const QString& kind)
         return QApplication::exec();
     }
     // The timer card is the first thing of the main screen a user looks at.
-    FirstFrameProbe probe(QStringLiteral("timerCard"));
+    FirstFrameProbe probe(QStringLiteral("timerCard"), [&kind, runningSeconds, settleAndQuit] {
+        if (kind == QLatin1String("running"))
+            measureRunning(runningSeconds);
+        else
+            settleAndQuit();
+    });
     app.installEventFilter(&probe);
     return qor::WorkTimeTrackerEntry::run();
 }
@@ -85,10 +148,13 @@ struct Sample
 {
     double firstFrameMs = 0;
     double peakMiB = 0;
+    // Processor time and wall time of the running timer, in the "running" child only.
+    double runningCpuMs = 0;
+    double runningWallMs = 0;
 };
 
-// Starts this program as the child of `kind` in an empty home and reads its two reports.
-std::optional<Sample> measure(const QString& kind)
+// Starts this program as the child of `kind` in an empty home and reads its reports.
+std::optional<Sample> measure(const QString& kind, int runningSeconds)
 {
     QTemporaryDir home;
     for (const char* folder : {".config", ".local/share", ".cache", ".runtime", "Documents", "Downloads"})
@@ -120,20 +186,32 @@ std::optional<Sample> measure(const QString& kind)
     child.setWorkingDirectory(home.path());
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), kind});
-    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), kind, QString::number(runningSeconds)});
+    if (!child.waitForFinished(60000 + kRunningSettleMs + runningSeconds * 1000) ||
+        child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return std::nullopt;
     std::optional<qint64> frame;
     std::optional<double> peakKiB;
+    Sample sample;
+    bool ran = false;
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-        if (line.startsWith("frame "))
-            frame = line.mid(6).toLongLong();
-        else if (line.startsWith("peak "))
-            peakKiB = line.mid(5).toDouble();
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 2 && words[0] == "frame")
+            frame = words[1].toLongLong();
+        else if (words.size() == 2 && words[0] == "peak")
+            peakKiB = words[1].toDouble();
+        else if (words.size() == 3 && words[0] == "running") {
+            sample.runningCpuMs = words[1].toDouble() / 1000.0;
+            sample.runningWallMs = words[2].toDouble();
+            ran = true;
+        }
     }
-    if (!frame || !peakKiB)
+    if (!frame || !peakKiB || (kind == QLatin1String("running") && !ran))
         return std::nullopt;
-    return Sample{double(*frame - started), *peakKiB / 1024.0};
+    sample.firstFrameMs = double(*frame - started);
+    sample.peakMiB = *peakKiB / 1024.0;
+    return sample;
 }
 
 double median(std::vector<double> values)
@@ -147,8 +225,8 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && QByteArray(argv[1]) == "--child")
-        return runChild(argc, argv, QString::fromLatin1(argv[2]));
+    if (argc == 4 && QByteArray(argv[1]) == "--child")
+        return runChild(argc, argv, QString::fromLatin1(argv[2]), std::atoi(argv[3]));
 
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
@@ -159,16 +237,20 @@ int main(int argc, char** argv)
                                         QStringLiteral("N"), QStringLiteral("5"));
     const QCommandLineOption checkOption(QStringLiteral("check"),
                                          QStringLiteral("Exit code 1 when a goal is missed."));
-    parser.addOptions({runsOption, checkOption});
+    const QCommandLineOption runningOption(QStringLiteral("running-seconds"),
+                                           QStringLiteral("Seconds of running timer to measure."),
+                                           QStringLiteral("S"), QStringLiteral("60"));
+    parser.addOptions({runsOption, runningOption, checkOption});
     parser.process(app);
     const int runs = std::max(1, parser.value(runsOption).toInt());
+    const int runningSeconds = std::max(1, parser.value(runningOption).toInt());
 
     QTextStream out(stdout);
     std::map<QString, std::vector<Sample>> samples;
     // Alternating, so a machine that slows down or speeds up affects both alike.
     for (int run = 0; run < runs; ++run) {
         for (const QString& kind : {QStringLiteral("bare"), QStringLiteral("app")}) {
-            const std::optional<Sample> sample = measure(kind);
+            const std::optional<Sample> sample = measure(kind, runningSeconds);
             if (!sample) {
                 out << "The " << kind << " start-up gave no measurement." << Qt::endl;
                 return 2;
@@ -187,15 +269,22 @@ int main(int argc, char** argv)
     };
     const auto [bareMs, bareMiB] = summary(QStringLiteral("bare"));
     const auto [appMs, appMiB] = summary(QStringLiteral("app"));
+    const std::optional<Sample> running = measure(QStringLiteral("running"), runningSeconds);
+    if (!running) {
+        out << "The running timer gave no measurement." << Qt::endl;
+        return 2;
+    }
+    const double runningPercent = 100.0 * running->runningCpuMs / running->runningWallMs;
     const bool timeMet = appMs <= kTimeFactorGoal * bareMs;
     const bool memoryMet = appMiB - bareMiB <= kMemoryGoalMiB;
+    const bool runningMet = runningPercent <= kRunningCpuGoalPercent;
     out << QStringLiteral("platform %1, %2 runs each (median time, highest peak)\n")
                .arg(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")), QString::number(runs));
     out << QStringLiteral("first frame: bare window %1 ms, tracker %2 ms: %3x, goal at most %4x: %5\n")
                .arg(bareMs, 0, 'f', 0)
                .arg(appMs, 0, 'f', 0)
                .arg(appMs / bareMs, 0, 'f', 2)
-               .arg(kTimeFactorGoal, 0, 'f', 0)
+               .arg(kTimeFactorGoal, 0, 'f', 1)
                .arg(timeMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
     out << QStringLiteral(
                "peak memory: bare window %1 MiB, tracker %2 MiB: +%3 MiB, goal at most +%4 MiB: %5\n")
@@ -204,6 +293,13 @@ int main(int argc, char** argv)
                .arg(appMiB - bareMiB, 0, 'f', 1)
                .arg(kMemoryGoalMiB, 0, 'f', 0)
                .arg(memoryMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
+    out << QStringLiteral("running timer: %1 ms of processor time in %2 s: %3 % of one core, goal at "
+                          "most %4 %: %5\n")
+               .arg(running->runningCpuMs, 0, 'f', 0)
+               .arg(running->runningWallMs / 1000.0, 0, 'f', 0)
+               .arg(runningPercent, 0, 'f', 3)
+               .arg(kRunningCpuGoalPercent, 0, 'f', 2)
+               .arg(runningMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
     out.flush();
-    return parser.isSet(checkOption) && !(timeMet && memoryMet) ? 1 : 0;
+    return parser.isSet(checkOption) && !(timeMet && memoryMet && runningMet) ? 1 : 0;
 }
