@@ -159,7 +159,8 @@ public:
         layout->addWidget(_label, 0, Qt::AlignHCenter);
         _value = new QorText(
             value,
-            merged({_typography.mono, _typography.bold, _typography.xLarge, {.color = palette.shade(900)}}));
+            merged({_typography.mono, _typography.bold, _typography.xLarge, {.color = palette.shade(900)}}),
+            false);
         _value->setObjectName(objectName() + QStringLiteral(".value"));
         layout->addWidget(_value, 0, Qt::AlignHCenter);
     }
@@ -358,9 +359,11 @@ QWidget* WorkTimeTrackerScreen::_buildTimerCard()
                     merged({typography.h1,
                             {.fontWeight = 400, .color = kWhite, .letterSpacing = 1.2, .height = 0.75}})),
         0, Qt::AlignHCenter);
+    // Clock texts do not wrap, so a tick that keeps their width lays nothing out again.
     auto* elapsed = new QorText(
         QString(),
-        merged({typography.mono, {.fontSize = 56, .color = kWhite, .letterSpacing = 4, .height = 0.95}}));
+        merged({typography.mono, {.fontSize = 56, .color = kWhite, .letterSpacing = 4, .height = 0.95}}),
+        false);
     elapsed->setObjectName(QStringLiteral("timerCard.elapsed"));
     items->addWidget(elapsed, 0, Qt::AlignHCenter);
     auto* progress = new QorLinearProgressIndicator(0, kWhite);
@@ -455,7 +458,8 @@ QWidget* WorkTimeTrackerScreen::_buildOvertimeWarning()
     overtimeRow->addWidget(new QorText(QStringLiteral("Overtime: "), merged({typography.base, emphasis})));
     auto* overtime = new QorText(
         QString(),
-        merged({typography.mono, {.fontSize = typography.base.fontSize}, emphasis, {.letterSpacing = 2}}));
+        merged({typography.mono, {.fontSize = typography.base.fontSize}, emphasis, {.letterSpacing = 2}}),
+        false);
     overtime->setObjectName(QStringLiteral("overtimeWarning.value"));
     overtimeRow->addWidget(overtime);
     overtimeRow->addStretch();

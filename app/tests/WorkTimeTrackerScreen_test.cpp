@@ -37,6 +37,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -435,6 +436,77 @@ TEST_F(WorkTimeTrackerScreenTest, CardAndStatisticsAroundTheEndOfTheWorkDay)
     now = at(QTime(9, 30, 15));
     QMetaObject::invokeMethod(part<QTimer>("statistics.estimatedStop.tick"), "timeout");
     EXPECT_EQ(textOf("statistics.estimatedStop.value"), "09:30:15") << "in overtime the stop is now";
+}
+
+// Every region painted and every layout asked for while the screen catches up with a change.
+class RepaintRecorder : public QObject
+{
+public:
+    explicit RepaintRecorder(QWidget* window) : _window(window) { qApp->installEventFilter(this); }
+    ~RepaintRecorder() override { qApp->removeEventFilter(this); }
+
+    QRegion painted;
+    QStringList layouts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != _window)
+            return false;
+        if (event->type() == QEvent::Paint)
+            painted +=
+                static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(_window, QPoint()));
+        else if (event->type() == QEvent::LayoutRequest)
+            layouts << widget->objectName() + QStringLiteral(" (") + widget->metaObject()->className() + ')';
+        return false;
+    }
+
+private:
+    QWidget* _window;
+};
+
+TEST_F(WorkTimeTrackerScreenTest, ATickRepaintsOnlyTheTextsThatChangedAndLaysNothingOut)
+{
+    const auto placeOf = [&](const QString& name) {
+        QWidget* widget = part(name);
+        return QRect(widget->mapTo(window, QPoint()), widget->size());
+    };
+    // Time moves on for the clock and the timer alike, so the estimated stop stays.
+    const auto tick = [&](std::chrono::microseconds step) {
+        now = now + step;
+        const std::chrono::microseconds elapsed = tracker->elapsedTime.value() + step;
+        tracker->elapsedTime.setValue(elapsed);
+        tracker->remainingTime.setValue(WorkTimeTracker::kWorkDay - elapsed);
+        QMetaObject::invokeMethod(part<QTimer>("statistics.estimatedStop.tick"), "timeout");
+    };
+    tracker->state.setValue(WorkState::running);
+    tick(1h);
+    // Past the debounced measures of the first show.
+    ASSERT_TRUE(test::runPast(500ms));
+    const QRegion clocks = QRegion(placeOf("timerCard.elapsed")) + placeOf("statistics.remaining.value");
+
+    {
+        // The running second: the two clocks change, the stop and the bar's pixel width do not.
+        RepaintRecorder recorder(window);
+        tick(1s);
+        ASSERT_TRUE(waitUntil([&] { return !recorder.painted.isEmpty(); }));
+        ASSERT_TRUE(test::runPast(50ms));
+        EXPECT_EQ(recorder.layouts.join(", ").toStdString(), "");
+        EXPECT_EQ(recorder.painted - clocks, QRegion()) << "painted beyond the clocks";
+        EXPECT_TRUE(recorder.painted.intersects(placeOf("timerCard.elapsed")));
+        EXPECT_TRUE(recorder.painted.intersects(placeOf("statistics.remaining.value")));
+    }
+    {
+        // Enough time for the bar to grow by a pixel.
+        RepaintRecorder recorder(window);
+        tick(2min);
+        ASSERT_TRUE(waitUntil([&] { return !recorder.painted.isEmpty(); }));
+        ASSERT_TRUE(test::runPast(50ms));
+        EXPECT_EQ(recorder.layouts.join(", ").toStdString(), "");
+        EXPECT_EQ(recorder.painted - clocks - placeOf("timerCard.progress"), QRegion());
+        EXPECT_TRUE(recorder.painted.intersects(placeOf("timerCard.progress")));
+    }
 }
 
 TEST_F(WorkTimeTrackerScreenTest, OvertimeWarningShowsOnlyOnceOvertimeIsReached)

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace qor {
 
@@ -26,8 +27,19 @@ void QorLinearProgressIndicator::setValue(double value)
 {
     if (value == _value)
         return;
+    const double before = filledWidth();
     _value = value;
-    update();
+    // A work day moves the bar by a pixel about once a minute; the ticks between leave it alone.
+    if (filledWidth() != before)
+        update();
+}
+
+double QorLinearProgressIndicator::filledWidth() const
+{
+    const double share = std::isnan(_value) ? 0.0 : std::clamp(_value, 0.0, 1.0);
+    // Whole device pixels, so the bar looks the same whenever it is painted.
+    const double ratio = devicePixelRatioF();
+    return std::round(width() * share * ratio) / ratio;
 }
 
 void QorLinearProgressIndicator::setColor(const QColor& color)
@@ -59,11 +71,11 @@ void QorLinearProgressIndicator::paintEvent(QPaintEvent*)
     track.setAlphaF(track.alphaF() * kTrackAlpha);
     painter.setBrush(track);
     painter.drawRoundedRect(bar, radius, radius);
-    const double share = std::isnan(_value) ? 0.0 : std::clamp(_value, 0.0, 1.0);
-    if (share <= 0.0)
+    const double filled = filledWidth();
+    if (filled <= 0.0)
         return;
     painter.setBrush(_color);
-    painter.drawRoundedRect(QRectF(bar.topLeft(), QSizeF(bar.width() * share, bar.height())), radius, radius);
+    painter.drawRoundedRect(QRectF(bar.topLeft(), QSizeF(filled, bar.height())), radius, radius);
 }
 
 } // namespace qor

@@ -105,7 +105,13 @@ protected:
         QTextLayout layout(layoutText(_owner->text()));
         const QSizeF size = layOut(layout, width());
         const QColor color = _owner->effectiveStyle().color.value_or(palette().color(QPalette::WindowText));
-        // Draw into a layer so that an overflowing single line can fade out at its end.
+        if (!_owner->noWrap() || size.width() <= width()) {
+            QPainter painter(this);
+            painter.setPen(color);
+            layout.draw(&painter, QPointF(0, 0));
+            return;
+        }
+        // Draw into a layer so that the overflowing single line can fade out at its end.
         QImage layer(this->size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(devicePixelRatioF());
         layer.fill(Qt::transparent);
@@ -113,14 +119,12 @@ protected:
             QPainter painter(&layer);
             painter.setPen(color);
             layout.draw(&painter, QPointF(0, 0));
-            if (_owner->noWrap() && size.width() > width()) {
-                const double fade = std::min<double>(width(), layout.font().pixelSize() * 2.0);
-                QLinearGradient gradient(width() - fade, 0, width(), 0);
-                gradient.setColorAt(0, Qt::black);
-                gradient.setColorAt(1, Qt::transparent);
-                painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-                painter.fillRect(QRectF(width() - fade, 0, fade, height()), gradient);
-            }
+            const double fade = std::min<double>(width(), layout.font().pixelSize() * 2.0);
+            QLinearGradient gradient(width() - fade, 0, width(), 0);
+            gradient.setColorAt(0, Qt::black);
+            gradient.setColorAt(1, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.fillRect(QRectF(width() - fade, 0, fade, height()), gradient);
         }
         QPainter(this).drawImage(QPointF(0, 0), layer);
     }
@@ -149,8 +153,15 @@ QorText* QorText::nowrap(QString text, std::optional<QorTextStyle> style)
 
 void QorText::setText(QString text)
 {
+    if (text == _text)
+        return;
+    // A text that does not wrap keeps its place while its size stays, as a ticking clock's
+    // digits do: then only its pixels change and nothing is laid out again.
+    const bool wraps = !_noWrap && _softWrap.value_or(true);
+    const QSize before = wraps ? QSize() : child()->sizeHint();
     _text = std::move(text);
-    child()->updateGeometry();
+    if (wraps || child()->sizeHint() != before)
+        child()->updateGeometry();
     child()->update();
 }
 

@@ -26,6 +26,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The width of the filled part, in whole device pixels.
+    double filledWidth() const;
+
     double _value;
     QColor _color;
 };
