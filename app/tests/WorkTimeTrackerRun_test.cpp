@@ -195,6 +195,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LocaleCase{"EnglishSystem", "en_US", std::nullopt, "en_US"},
                       LocaleCase{"GermanSystem", "de_DE", std::nullopt, "nl_NL"},
                       LocaleCase{"BritishSystem", "en_GB", std::nullopt, "nl_NL"},
+                      // LANG=C, POSIX or unset: Qt names the locale "C", no language of ours.
+                      LocaleCase{"PosixSystem", "C", std::nullopt, "nl_NL"},
                       LocaleCase{"EnglishCookieOnDutchSystem", "nl_NL", "en_US", "en_US"},
                       LocaleCase{"DutchCookieOnEnglishSystem", "en_US", "nl_NL", "nl_NL"},
                       LocaleCase{"FrenchCookieOnEnglishSystem", "en_US", "fr_FR", "nl_NL"},

@@ -15,9 +15,13 @@ std::optional<QString>& defaultLocaleValue()
     return value;
 }
 
+// Until the platform names a locale of the form language_COUNTRY: Dutch, the application's
+// fallback everywhere. The C and POSIX locales name none.
+constexpr QLatin1String kFallbackSystemLocale("nl_NL");
+
 QString& systemLocaleValue()
 {
-    static QString value = QStringLiteral("en_US");
+    static QString value(kFallbackSystemLocale);
     return value;
 }
 
@@ -69,6 +73,8 @@ QCoro::Task<QString> QorIntl::findSystemLocale()
 void QorIntl::setPlatformLocaleSource(std::function<QString()> source)
 {
     platformLocaleSource() = std::move(source);
+    // What the previous source said no longer holds.
+    systemLocaleValue() = kFallbackSystemLocale;
 }
 
 std::optional<QString> QorIntl::canonicalizedLocale(const QString& name)

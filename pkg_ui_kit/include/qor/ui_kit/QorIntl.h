@@ -14,7 +14,7 @@ class QorIntl
 public:
     static const std::optional<QString>& defaultLocale();
     static void setDefaultLocale(std::optional<QString> locale);
-    // "en_US" until findSystemLocale() has read the operating system's locale.
+    // "nl_NL" until findSystemLocale() has read a locale name of the operating system's.
     static const QString& systemLocale();
 
     // Reads the platform's locale name, brings it to the form language_COUNTRY and records it
@@ -22,7 +22,8 @@ public:
     // system locale as it was. Answers from the event loop, never within the caller's turn.
     static QCoro::Task<QString> findSystemLocale();
 
-    // Where the platform's locale name comes from (QLocale::system() unless replaced).
+    // Where the platform's locale name comes from (QLocale::system() unless replaced); replacing
+    // it forgets the system locale read from the previous one.
     static void setPlatformLocaleSource(std::function<QString()> source);
 
     // "en-US", "en_US.UTF-8", "nl_nl" -> "en_US", "en_US", "nl_NL"; nullopt when not a locale name.
