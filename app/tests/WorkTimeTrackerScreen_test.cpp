@@ -13,6 +13,7 @@
 #include "qor/ui_kit/QorButton.h"
 #include "qor/ui_kit/QorDisabled.h"
 #include "qor/ui_kit/QorFakeWindowManager.h"
+#include "qor/ui_kit/QorIntl.h"
 #include "qor/ui_kit/QorKitButton.h"
 #include "qor/ui_kit/QorLinearProgressIndicator.h"
 #include "qor/ui_kit/QorLocaleModel.h"
@@ -170,6 +171,8 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         ASSERT_NE(connector.port, 0);
+        // The texts checked here are the English ones; nothing here decides the locale.
+        QorIntl::setDefaultLocale(QStringLiteral("en_US"));
         QCoro::waitFor(windowManager.setSize(QSizeF(455, 665)));
         screen = new WorkTimeTrackerScreen(
             [this] {
@@ -210,7 +213,11 @@ protected:
         ASSERT_NE(tracker, nullptr);
     }
 
-    void TearDown() override { delete window; }
+    void TearDown() override
+    {
+        delete window;
+        QorIntl::setDefaultLocale(std::nullopt);
+    }
 
     // Lets queued work and loopback replies run for a moment.
     static void settle(int milliseconds = 50) { QTest::qWait(milliseconds); }
