@@ -12,6 +12,11 @@ ManualAnimationDriver::ManualAnimationDriver()
 
 ManualAnimationDriver::~ManualAnimationDriver()
 {
+    // The animations of the test are gone, but Qt stops its animation timer through queued calls.
+    // Left running, the timer would hand over to the wall clock's driver, and the wall time until
+    // the next test's driver takes over would be added to that test's first frame.
+    for (int pass = 0; pass < 10 && isRunning(); ++pass)
+        QCoreApplication::sendPostedEvents();
     uninstall();
 }
 
