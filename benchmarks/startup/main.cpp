@@ -234,7 +234,7 @@ int main(int argc, char** argv)
         QStringLiteral("Start-up time and memory of the tracker against a bare Qt window"));
     parser.addHelpOption();
     const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs of each program."),
-                                        QStringLiteral("N"), QStringLiteral("5"));
+                                        QStringLiteral("N"), QStringLiteral("7"));
     const QCommandLineOption checkOption(QStringLiteral("check"),
                                          QStringLiteral("Exit code 1 when a goal is missed."));
     const QCommandLineOption runningOption(QStringLiteral("running-seconds"),
