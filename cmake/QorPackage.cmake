@@ -1,7 +1,8 @@
 # qor_add_package(<target> [DEPENDS <targets...>] [TEST_DEPENDS <targets...>])
 # A package folder: include/qor/<package>/*.h, src/*.cpp, optional *.qrc beside them, and
-# tests/*_test.cpp, each of which becomes one test executable (tests/support/*.cpp is linked
-# into every test of the package). Files are globbed so that adding a class needs no edit here.
+# tests/*_test.cpp, each of which becomes one test executable (tests/support/*.cpp is compiled
+# once into a library that every test of the package links). Files are globbed so that adding a
+# class needs no edit here.
 function(qor_add_package target)
   cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
   get_filename_component(package ${CMAKE_CURRENT_SOURCE_DIR} NAME)
@@ -21,13 +22,20 @@ function(qor_add_package target)
   endif()
 
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
-  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp
-                                      ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.h)
+  file(GLOB support_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+  file(GLOB support_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.h)
+  set(test_libs ${target} ${ARG_TEST_DEPENDS} Qt6::Test Qt6::HttpServer)
+  if(tests AND support_sources)
+    add_library(${package}_test_support STATIC ${support_sources} ${support_headers})
+    target_include_directories(${package}_test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    target_link_libraries(${package}_test_support PUBLIC ${test_libs} qor_test_main GTest::gtest GTest::gmock)
+    list(APPEND test_libs ${package}_test_support)
+  endif()
   foreach(test ${tests})
     get_filename_component(test_name ${test} NAME_WE)
     qor_add_test(${package}_${test_name}
-                 SOURCES ${test} ${support}
-                 LIBS ${target} ${ARG_TEST_DEPENDS} Qt6::Test Qt6::HttpServer)
+                 SOURCES ${test} ${support_headers}
+                 LIBS ${test_libs})
     target_include_directories(${package}_${test_name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   endforeach()
 endfunction()
