@@ -3,7 +3,6 @@
 #include "FuzzCheck.h"
 #include "YamlData.h"
 
-#include <QList>
 #include <yaml-cpp/yaml.h>
 
 using namespace qor;
@@ -12,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     YAML::Node node;
     try {
-        node = YAML::Load(std::string(reinterpret_cast<const char*>(data), size));
+        node = loadYaml(std::string(reinterpret_cast<const char*>(data), size));
     } catch (const YAML::Exception&) {
         return 0;
     }
@@ -29,13 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     } catch (const YAML::Exception& error) {
         fuzz::fail("written YAML does not read", QString::fromStdString(written + "\n" + error.what()));
     }
-    // Noncharacters pass the writer unescaped and come back from the reader replaced.
-    const std::string dumped = tree.dump();
-    for (const char32_t c : QString::fromStdString(dumped).toUcs4())
-        if ((c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE)
-            return 0;
     // Compared as text, so that a number that is not a number still equals itself.
-    fuzz::check(reread.dump() == dumped, "written YAML reads back different",
+    fuzz::check(reread.dump() == tree.dump(), "written YAML reads back different",
                 QString::fromStdString(tree.dump() + "\n" + written));
     return 0;
 }

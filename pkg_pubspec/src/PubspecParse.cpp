@@ -194,7 +194,7 @@ std::shared_ptr<const Dependency> dependencyOf(const QString& name, const YAML::
 QorPubspec& PubspecParse::_parse(const QString& text)
 {
     try {
-        const YAML::Node yaml = YAML::Load(text.toStdString());
+        const YAML::Node yaml = loadYaml(text.toStdString());
         if (!yaml.IsMap())
             return _pubspec;
         QStringList parsed;

@@ -1,9 +1,13 @@
 #include "YamlData.h"
 
+#include <QList>
 #include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace qor {
 namespace {
@@ -54,7 +58,92 @@ double floatingOf(const QString& text)
     return text.toDouble();
 }
 
-void writeNode(YAML::Emitter& out, const nlohmann::ordered_json& value)
+bool isNoncharacter(char32_t c)
+{
+    return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
+// Double quoted with everything but printable ASCII escaped.
+std::string escapedText(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char32_t c : QString::fromStdString(text).toUcs4()) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7F) {
+            quoted += static_cast<char>(c);
+        } else {
+            const auto [prefix, digits] = c < 0x100     ? std::pair("\\x", 2)
+                                          : c < 0x10000 ? std::pair("\\u", 4)
+                                                        : std::pair("\\U", 8);
+            quoted += prefix + QString::number(c, 16).rightJustified(digits, QLatin1Char('0')).toStdString();
+        }
+    }
+    return quoted + "\"";
+}
+
+// Block style through the library's emitter, which puts the replacement character in place of
+// noncharacters in double quotes (and only there). Texts holding them are written as a plain
+// stand-in of the same length, so the emitter lays out everything around them as for the real
+// text, and the escaped text takes the stand-in's place afterwards.
+class YamlWriter
+{
+public:
+    YamlWriter() { out.SetIndent(2); }
+
+    void write(const nlohmann::ordered_json& value);
+
+    std::size_t size() const { return out.size(); }
+
+    std::string text() const
+    {
+        std::string written = out.c_str();
+        for (const auto& [end, text] : laterTexts)
+            written.replace(end - text.size(), text.size(), text);
+        return written;
+    }
+
+private:
+    void writeText(const std::string& text);
+
+    // The reader takes a key without "? " only up to 1024 characters as written, and the emitter
+    // switches to "? " by the length of the text alone; escapes can lengthen a key past the limit.
+    static bool needsLongKey(const std::string& key)
+    {
+        constexpr std::size_t simpleKeyLimit = 1024;
+        // An escape is at most four characters for a byte.
+        if (key.size() * 4 + 2 <= simpleKeyLimit)
+            return false;
+        YamlWriter alone;
+        alone.writeText(key);
+        return alone.size() > simpleKeyLimit;
+    }
+
+    YAML::Emitter out;
+    // Each stand-in's end in the output and its text.
+    std::vector<std::pair<std::size_t, std::string>> laterTexts;
+};
+
+void YamlWriter::writeText(const std::string& text)
+{
+    const QList<uint> codes = QString::fromStdString(text).toUcs4();
+    if (std::any_of(codes.begin(), codes.end(), isNoncharacter)) {
+        std::string escaped = escapedText(text);
+        out << std::string(escaped.size(), 'x');
+        laterTexts.emplace_back(out.size(), std::move(escaped));
+        return;
+    }
+    // The emitter leaves control characters such as a final carriage return plain, and the
+    // reader drops them; in double quotes they are escaped.
+    const bool control = std::any_of(
+        text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; });
+    if (control || plainScalarKind(QString::fromStdString(text)) != YamlKind::text)
+        out << YAML::DoubleQuoted;
+    out << text;
+}
+
+void YamlWriter::write(const nlohmann::ordered_json& value)
 {
     switch (value.type()) {
     case nlohmann::ordered_json::value_t::object:
@@ -64,10 +153,12 @@ void writeNode(YAML::Emitter& out, const nlohmann::ordered_json& value)
         }
         out << YAML::BeginMap;
         for (const auto& [key, item] : value.items()) {
+            if (needsLongKey(key))
+                out << YAML::LongKey;
             out << YAML::Key;
-            writeNode(out, key);
+            writeText(key);
             out << YAML::Value;
-            writeNode(out, item);
+            write(item);
         }
         out << YAML::EndMap;
         return;
@@ -78,21 +169,12 @@ void writeNode(YAML::Emitter& out, const nlohmann::ordered_json& value)
         }
         out << YAML::BeginSeq;
         for (const auto& item : value)
-            writeNode(out, item);
+            write(item);
         out << YAML::EndSeq;
         return;
-    case nlohmann::ordered_json::value_t::string: {
-        const auto& text = value.get_ref<const std::string&>();
-        // The writer leaves control characters such as a final carriage return plain, and the
-        // reader drops them; in double quotes they are escaped.
-        const bool control = std::any_of(text.begin(), text.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 && c != '\n';
-        });
-        if (control || plainScalarKind(QString::fromStdString(text)) != YamlKind::text)
-            out << YAML::DoubleQuoted;
-        out << text;
+    case nlohmann::ordered_json::value_t::string:
+        writeText(value.get_ref<const std::string&>());
         return;
-    }
     case nlohmann::ordered_json::value_t::boolean:
         out << value.get<bool>();
         return;
@@ -104,7 +186,7 @@ void writeNode(YAML::Emitter& out, const nlohmann::ordered_json& value)
         return;
     case nlohmann::ordered_json::value_t::number_float: {
         const double number = value.get<double>();
-        // The writer gives a whole number without a fraction, which reads back as an integer.
+        // The emitter gives a whole number without a fraction, which reads back as an integer.
         if (std::isfinite(number) && number == std::trunc(number))
             out << QString::number(number, 'f', 1).toStdString();
         else
@@ -117,7 +199,35 @@ void writeNode(YAML::Emitter& out, const nlohmann::ordered_json& value)
     }
 }
 
+// Spends the weight of the node's tree from the budget; false when it does not suffice.
+bool spendWeight(const YAML::Node& node, std::size_t& budget, int depth)
+{
+    // The reader nests less than 500 levels deep: a deeper tree holds itself.
+    constexpr int maximumDepth = 1000;
+    const std::size_t weight = 1 + (node.IsScalar() ? node.Scalar().size() : 0);
+    if (weight > budget || depth > maximumDepth)
+        return false;
+    budget -= weight;
+    for (const auto& entry : node) {
+        const bool spent = node.IsMap() ? spendWeight(entry.first, budget, depth + 1) &&
+                                              spendWeight(entry.second, budget, depth + 1)
+                                        : spendWeight(entry, budget, depth + 1);
+        if (!spent)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+YAML::Node loadYaml(const std::string& text)
+{
+    YAML::Node node = YAML::Load(text);
+    std::size_t budget = 4 * text.size() + 100000;
+    if (!spendWeight(node, budget, 0))
+        throw YAML::ParserException(YAML::Mark::null_mark(), "aliases repeat too much");
+    return node;
+}
 
 YamlKind yamlKind(const YAML::Node& node)
 {
@@ -169,8 +279,16 @@ QString yamlText(const YAML::Node& node)
     case YamlKind::text:
         return scalarText(node);
     case YamlKind::map:
-    case YamlKind::list:
-        return QString::fromStdString(yamlToJson(node).dump());
+    case YamlKind::list: {
+        // As a flow collection with its texts unquoted. Quoting would escape a nested key's text
+        // once more for each level it is nested in, doubling the text each time.
+        QStringList items;
+        for (const auto& entry : node)
+            items << (node.IsMap() ? yamlText(entry.first) + QStringLiteral(": ") + yamlText(entry.second)
+                                   : yamlText(entry));
+        return node.IsMap() ? QLatin1Char('{') + items.join(QStringLiteral(", ")) + QLatin1Char('}')
+                            : QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
     }
     return {};
 }
@@ -211,10 +329,9 @@ nlohmann::ordered_json yamlToJson(const YAML::Node& node)
 
 std::string writeYaml(const nlohmann::ordered_json& value)
 {
-    YAML::Emitter out;
-    out.SetIndent(2);
-    writeNode(out, value);
-    return std::string(out.c_str()) + "\n";
+    YamlWriter writer;
+    writer.write(value);
+    return writer.text() + "\n";
 }
 
 } // namespace qor

@@ -229,5 +229,30 @@ TEST(PubspecParseTest, SurvivesHugeAndDeeplyNestedInput)
     EXPECT_NE(tooDeep.errorOutput.find("yaml-cpp"), std::string::npos);
 }
 
+TEST(PubspecParseTest, RefusesAliasesThatRepeatWithoutEnd)
+{
+    const Parsed repeated = parse("name: qor\nshared: &a {x: [1, 2]}\nagain: *a\n");
+    EXPECT_EQ(repeated.errorOutput, "");
+    EXPECT_EQ(repeated.pubspec.toJson().dump(),
+              R"({"name":"qor","version":"0.0.0","shared":{"x":[1,2]},"again":{"x":[1,2]}})");
+
+    // Each line repeats the one before ten times: ten million nodes from 350 bytes. And a list
+    // that holds itself has no end at all. Writing either made the model hang or crash.
+    std::string tenfold = "name: qor\na0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int i = 1; i < 7; ++i) {
+        const std::string previous = "*a" + std::to_string(i - 1);
+        tenfold += "a" + std::to_string(i) + ": &a" + std::to_string(i) + " [" + previous;
+        for (int j = 1; j < 10; ++j)
+            tenfold += ", " + previous;
+        tenfold += "]\n";
+    }
+    for (const std::string& yaml : {tenfold, std::string("name: qor\nitself: &a [*a]\n")}) {
+        const Parsed refused = parse(yaml);
+        EXPECT_FALSE(refused.pubspec.name.value.has_value());
+        EXPECT_NE(refused.errorOutput.find("aliases repeat too much"), std::string::npos);
+        EXPECT_EQ(refused.pubspec.toJson().dump(), "{}");
+    }
+}
+
 } // namespace
 } // namespace qor
