@@ -1,7 +1,7 @@
 #include "qor/app/SingleInstanceGuard.h"
 #include "qor/app/WorkTimeTrackerEntry.h"
 #include "qor/core/QorUnawaited.h"
-#include "qor/ui_kit/QorWindowManager.h"
+#include "qor/ui_kit/shell/QorWindowManager.h"
 
 #include <QApplication>
 #include <QDir>

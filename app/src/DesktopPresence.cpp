@@ -2,9 +2,9 @@
 
 #include "qor/app/DesktopText.h"
 #include "qor/core/QorUnawaited.h"
-#include "qor/ui_kit/QorApp.h"
-#include "qor/ui_kit/QorLocalizations.h"
-#include "qor/ui_kit/QorWindowManager.h"
+#include "qor/ui_kit/localization/QorLocalizations.h"
+#include "qor/ui_kit/shell/QorApp.h"
+#include "qor/ui_kit/shell/QorWindowManager.h"
 
 #include <QPointer>
 

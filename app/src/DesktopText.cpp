@@ -2,8 +2,8 @@
 
 #include "qor/app/DesktopTextEn.h"
 #include "qor/app/DesktopTextNl.h"
-#include "qor/ui_kit/QorBilingualDelegate.h"
-#include "qor/ui_kit/QorLocalizations.h"
+#include "qor/ui_kit/localization/QorBilingualDelegate.h"
+#include "qor/ui_kit/localization/QorLocalizations.h"
 
 namespace qor {
 

@@ -2,8 +2,8 @@
 
 #include "qor/core/QorStringExtension.h"
 #include "qor/core_ui/IApplication.h"
-#include "qor/ui_kit/QorFonts.h"
-#include "qor/ui_kit/QorWindowManager.h"
+#include "qor/ui_kit/shell/QorWindowManager.h"
+#include "qor/ui_kit/theme/QorFonts.h"
 
 namespace qor {
 

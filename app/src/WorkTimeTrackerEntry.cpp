@@ -6,8 +6,8 @@
 #include "qor/core/QorStringExtension.h"
 #include "qor/core/QorWaitFor.h"
 #include "qor/core_ui/ApplicationImpl.h"
-#include "qor/ui_kit/QorQtWindowManager.h"
-#include "qor/ui_kit/QorWindowManager.h"
+#include "qor/ui_kit/shell/QorQtWindowManager.h"
+#include "qor/ui_kit/shell/QorWindowManager.h"
 
 #include <QApplication>
 #include <cstdio>

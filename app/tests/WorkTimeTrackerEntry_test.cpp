@@ -1,7 +1,7 @@
 #include "qor/app/QorAppBinding.h"
 #include "qor/app/WorkTimeTrackerEntry.h"
 #include "qor/core_ui/ApplicationImpl.h"
-#include "qor/ui_kit/QorFakeWindowManager.h"
+#include "qor/ui_kit/shell/QorFakeWindowManager.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "qor/app/WorkTimeTrackerEntry.h"
 #include "qor/state/QorProvider.h"
-#include "qor/ui_kit/QorApp.h"
-#include "qor/ui_kit/QorIntl.h"
-#include "qor/ui_kit/QorLocaleModel.h"
-#include "qor/ui_kit/QorLocalizations.h"
+#include "qor/ui_kit/localization/QorIntl.h"
+#include "qor/ui_kit/localization/QorLocaleModel.h"
+#include "qor/ui_kit/localization/QorLocalizations.h"
+#include "qor/ui_kit/shell/QorApp.h"
 
 #include <QApplication>
 #include <QDir>

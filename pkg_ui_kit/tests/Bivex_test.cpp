@@ -1,4 +1,4 @@
-#include "qor/ui_kit/QorCustomScrollBehavior.h"
+#include "qor/ui_kit/scroll/QorCustomScrollBehavior.h"
 #include "support/BivexFixture.h"
 #include "support/ManualAnimationDriver.h"
 

@@ -1,4 +1,4 @@
-#include "qor/ui_kit/QorBlinkText.h"
+#include "qor/ui_kit/controls/QorBlinkText.h"
 #include "support/ManualAnimationDriver.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "qor/core_ui/ColorExtension.h"
-#include "qor/ui_kit/QorButton.h"
-#include "qor/ui_kit/QorDisabled.h"
-#include "qor/ui_kit/QorIcon.h"
-#include "qor/ui_kit/QorKitButton.h"
+#include "qor/ui_kit/controls/QorButton.h"
+#include "qor/ui_kit/controls/QorDisabled.h"
+#include "qor/ui_kit/controls/QorIcon.h"
+#include "qor/ui_kit/controls/QorKitButton.h"
 #include "qor/ui_kit/theme/QorColorSchemes.h"
 
 #include <QApplication>

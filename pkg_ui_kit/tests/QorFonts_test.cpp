@@ -1,4 +1,4 @@
-#include "qor/ui_kit/QorFonts.h"
+#include "qor/ui_kit/theme/QorFonts.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "qor/state/QorProvider.h"
-#include "qor/ui_kit/QorFonts.h"
-#include "qor/ui_kit/QorIcon.h"
+#include "qor/ui_kit/controls/QorIcon.h"
 #include "qor/ui_kit/theme/QorColorSchemes.h"
+#include "qor/ui_kit/theme/QorFonts.h"
 #include "qor/ui_kit/theme/QorIconTheme.h"
 
 #include <QFontInfo>

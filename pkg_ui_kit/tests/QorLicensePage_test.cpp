@@ -1,6 +1,6 @@
-#include "qor/ui_kit/QorLicensePage.h"
-#include "qor/ui_kit/QorLicenseRegistry.h"
-#include "qor/ui_kit/QorText.h"
+#include "qor/ui_kit/controls/QorText.h"
+#include "qor/ui_kit/pages/QorLicensePage.h"
+#include "qor/ui_kit/pages/QorLicenseRegistry.h"
 #include "support/ShellFixture.h"
 
 #include <QFrame>

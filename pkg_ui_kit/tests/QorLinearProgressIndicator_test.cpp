@@ -1,4 +1,4 @@
-#include "qor/ui_kit/QorLinearProgressIndicator.h"
+#include "qor/ui_kit/controls/QorLinearProgressIndicator.h"
 
 #include <QApplication>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
-#include "qor/ui_kit/QorIntl.h"
-#include "qor/ui_kit/QorKitLocalizationsCustom.h"
-#include "qor/ui_kit/QorLocaleModel.h"
-#include "qor/ui_kit/QorNavigator.h"
-#include "qor/ui_kit/QorNavigatorKey.h"
-#include "qor/ui_kit/QorUiText.h"
+#include "qor/ui_kit/localization/QorIntl.h"
+#include "qor/ui_kit/localization/QorKitLocalizationsCustom.h"
+#include "qor/ui_kit/localization/QorLocaleModel.h"
+#include "qor/ui_kit/localization/QorUiText.h"
+#include "qor/ui_kit/shell/QorNavigator.h"
+#include "qor/ui_kit/shell/QorNavigatorKey.h"
 #include "support/ShellFixture.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "qor/ui_kit/QorMeasureSize.h"
+#include "qor/ui_kit/layout/QorMeasureSize.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "QorTestWaits.h"
 #include "qor/state/QorDebouncer.h"
-#include "qor/ui_kit/Bivex.h"
-#include "qor/ui_kit/QorFakeWindowManager.h"
-#include "qor/ui_kit/QorMinSizeContainer.h"
+#include "qor/ui_kit/layout/QorMinSizeContainer.h"
+#include "qor/ui_kit/scroll/Bivex.h"
+#include "qor/ui_kit/shell/QorFakeWindowManager.h"
 #include "qor/ui_kit/theme/QorColorSchemes.h"
 
 #include <QApplication>

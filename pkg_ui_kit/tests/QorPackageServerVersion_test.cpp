@@ -1,9 +1,9 @@
 #include "QorTestWaits.h"
-#include "qor/ui_kit/QorBlinkText.h"
-#include "qor/ui_kit/QorButton.h"
-#include "qor/ui_kit/QorKitButton.h"
-#include "qor/ui_kit/QorPackageServerVersion.h"
+#include "qor/ui_kit/controls/QorBlinkText.h"
+#include "qor/ui_kit/controls/QorButton.h"
+#include "qor/ui_kit/controls/QorKitButton.h"
 #include "qor/ui_kit/theme/QorTypography.h"
+#include "qor/ui_kit/version/QorPackageServerVersion.h"
 #include "support/PackageServerFixture.h"
 
 #include <QTest>

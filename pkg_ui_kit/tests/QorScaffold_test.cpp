@@ -1,6 +1,6 @@
 #include "qor/core_ui/QorPreferences.h"
-#include "qor/ui_kit/QorScaffold.h"
-#include "qor/ui_kit/QorScaffoldModel.h"
+#include "qor/ui_kit/shell/QorScaffold.h"
+#include "qor/ui_kit/shell/QorScaffoldModel.h"
 #include "qor/ui_kit/theme/QorCustomerSchemeModel.h"
 #include "qor/ui_kit/theme/QorCustomerThemeModel.h"
 #include "support/ShellFixture.h"

@@ -1,6 +1,6 @@
-#include "qor/ui_kit/Bivex.h"
-#include "qor/ui_kit/QorScrollContainerV2.h"
-#include "qor/ui_kit/QorScrollController.h"
+#include "qor/ui_kit/scroll/Bivex.h"
+#include "qor/ui_kit/scroll/QorScrollContainerV2.h"
+#include "qor/ui_kit/scroll/QorScrollController.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "qor/core_ui/ColorExtension.h"
-#include "qor/ui_kit/QorDisabled.h"
-#include "qor/ui_kit/QorKitButton.h"
-#include "qor/ui_kit/QorSelect.h"
-#include "qor/ui_kit/QorText.h"
+#include "qor/ui_kit/controls/QorDisabled.h"
+#include "qor/ui_kit/controls/QorKitButton.h"
+#include "qor/ui_kit/controls/QorSelect.h"
+#include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/theme/QorColorSchemes.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "qor/ui_kit/QorAlertDialog.h"
-#include "qor/ui_kit/QorClickable.h"
-#include "qor/ui_kit/QorConditional.h"
-#include "qor/ui_kit/QorNothing.h"
-#include "qor/ui_kit/QorText.h"
+#include "qor/ui_kit/controls/QorAlertDialog.h"
+#include "qor/ui_kit/controls/QorClickable.h"
+#include "qor/ui_kit/controls/QorText.h"
+#include "qor/ui_kit/layout/QorConditional.h"
+#include "qor/ui_kit/layout/QorNothing.h"
 
 #include <QHBoxLayout>
 #include <QTest>

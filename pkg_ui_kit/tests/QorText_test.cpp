@@ -1,5 +1,5 @@
 #include "qor/core_ui/ColorExtension.h"
-#include "qor/ui_kit/QorText.h"
+#include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/theme/QorColorSchemes.h"
 
 #include <QImage>

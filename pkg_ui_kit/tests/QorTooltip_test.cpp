@@ -1,4 +1,4 @@
-#include "qor/ui_kit/QorTooltip.h"
+#include "qor/ui_kit/controls/QorTooltip.h"
 
 #include <QTest>
 #include <QTimer>

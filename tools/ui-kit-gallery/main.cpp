@@ -1,13 +1,13 @@
 // qor-ui-kit-gallery <folder>: renders the kit's controls in their states into PNG files.
-#include "qor/ui_kit/QorAlertDialog.h"
-#include "qor/ui_kit/QorButton.h"
-#include "qor/ui_kit/QorDisabled.h"
-#include "qor/ui_kit/QorFonts.h"
-#include "qor/ui_kit/QorIcon.h"
-#include "qor/ui_kit/QorKitButton.h"
-#include "qor/ui_kit/QorSelect.h"
-#include "qor/ui_kit/QorText.h"
-#include "qor/ui_kit/QorTooltip.h"
+#include "qor/ui_kit/controls/QorAlertDialog.h"
+#include "qor/ui_kit/controls/QorButton.h"
+#include "qor/ui_kit/controls/QorDisabled.h"
+#include "qor/ui_kit/controls/QorIcon.h"
+#include "qor/ui_kit/controls/QorKitButton.h"
+#include "qor/ui_kit/controls/QorSelect.h"
+#include "qor/ui_kit/controls/QorText.h"
+#include "qor/ui_kit/controls/QorTooltip.h"
+#include "qor/ui_kit/theme/QorFonts.h"
 
 #include <QApplication>
 #include <QDir>

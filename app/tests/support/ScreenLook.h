@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qor/ui_kit/QorButton.h"
-#include "qor/ui_kit/QorKitButton.h"
+#include "qor/ui_kit/controls/QorButton.h"
+#include "qor/ui_kit/controls/QorKitButton.h"
 
 #include <QColor>
 #include <QImage>

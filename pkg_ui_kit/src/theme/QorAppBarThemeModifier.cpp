@@ -2,7 +2,7 @@
 
 #include "qor/core_ui/ColorExtension.h"
 #include "qor/state/QorProvider.h"
-#include "qor/ui_kit/QorNavigatorKey.h"
+#include "qor/ui_kit/shell/QorNavigatorKey.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
 #include "qor/ui_kit/theme/QorDefaultTextStyle.h"
 

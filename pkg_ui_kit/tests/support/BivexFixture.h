@@ -1,7 +1,7 @@
 #pragma once
 
-#include "qor/ui_kit/Bivex.h"
-#include "qor/ui_kit/QorScrollController.h"
+#include "qor/ui_kit/scroll/Bivex.h"
+#include "qor/ui_kit/scroll/QorScrollController.h"
 
 #include <QApplication>
 #include <QMouseEvent>

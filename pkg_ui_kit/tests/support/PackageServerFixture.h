@@ -3,7 +3,7 @@
 #include "StandinPackageServer.h"
 #include "qor/core/QorBuildVersion.h"
 #include "qor/core_ui/PlatformUtil.h"
-#include "qor/ui_kit/QorPackageServerVersionCheck.h"
+#include "qor/ui_kit/version/QorPackageServerVersionCheck.h"
 
 #include <QHostInfo>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "qor/core_ui/IApplication.h"
 #include "qor/state/QorProvider.h"
-#include "qor/ui_kit/QorLocaleModel.h"
-#include "qor/ui_kit/QorScaffoldModel.h"
+#include "qor/ui_kit/localization/QorLocaleModel.h"
+#include "qor/ui_kit/shell/QorScaffoldModel.h"
 #include "qor/ui_kit/theme/QorCustomerSchemeModel.h"
 #include "qor/ui_kit/theme/QorCustomerThemeModel.h"
 #include "qor/ui_kit/theme/QorDarkModeModel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qor/ui_kit/QorLocalizationsDelegate.h"
+#include "qor/ui_kit/localization/QorLocalizationsDelegate.h"
 
 #include <QLocale>
 #include <QString>

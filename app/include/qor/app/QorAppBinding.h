@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qor/ui_kit/QorWindowOptions.h"
+#include "qor/ui_kit/shell/QorWindowOptions.h"
 
 #include <QPointF>
 #include <QSizeF>

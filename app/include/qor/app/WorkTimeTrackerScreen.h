@@ -4,7 +4,7 @@
 #include "qor/core/QorTime.h"
 #include "qor/multipress/EmployeesGetEmployeeInfoResponseOperation.h"
 #include "qor/multipress/EmployeesGetEmployeesListResponseEmployee.h"
-#include "qor/ui_kit/QorIcons.h"
+#include "qor/ui_kit/controls/QorIcons.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "qor/ui_kit/controls/QorDisabled.h"
+#include "qor/ui_kit/theme/QorTextStyle.h"
+
+#include <optional>
+
+namespace qor {
+
+// A text in the inherited text style with `style` merged over it. It wraps unless told not to;
+// a no-wrap text stays on one line and fades out at the end when it does not fit.
+class QorText : public QorDisabled
+{
+    Q_OBJECT
+
+public:
+    explicit QorText(QString text, std::optional<QorTextStyle> style = std::nullopt,
+                     std::optional<bool> softWrap = std::nullopt, std::optional<int> maxLines = std::nullopt,
+                     bool disabled = false, QWidget* parent = nullptr);
+
+    // One line, faded at the end.
+    static QorText* nowrap(QString text, std::optional<QorTextStyle> style = std::nullopt);
+
+    const QString& text() const { return _text; }
+    void setText(QString text);
+    const std::optional<QorTextStyle>& style() const { return _style; }
+    const std::optional<bool>& softWrap() const { return _softWrap; }
+    bool noWrap() const { return _noWrap; }
+    const std::optional<int>& maxLines() const { return _maxLines; }
+    bool isDimmed() const { return _dimmed; }
+    void setDimmed(bool dimmed);
+
+    // The style the text is drawn in: the inherited one with `style` (and dimming) over it.
+    QorTextStyle effectiveStyle() const;
+
+private:
+    QString _text;
+    std::optional<QorTextStyle> _style;
+    std::optional<bool> _softWrap;
+    bool _noWrap = false;
+    std::optional<int> _maxLines;
+    bool _dimmed = false;
+};
+
+// The text in the muted foreground colour lightened by 100.
+QorText* dimmed(QorText* text);
+
+} // namespace qor

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "qor/ui_kit/localization/QorUiText.h"
+
+namespace qor {
+
+class QorUiTextNl : public QorUiText
+{
+public:
+    QString languageCode() const override { return QStringLiteral("nl"); }
+    QString toggleSidebar() const override { return QStringLiteral("Zijbalk omschakelen"); }
+    QString startNotBooked() const override { return QStringLiteral("Start niet geboekt in MultiPress"); }
+    QString pauseNotBooked() const override { return QStringLiteral("Pauze niet geboekt in MultiPress"); }
+    QString resumeNotBooked() const override
+    {
+        return QStringLiteral("Hervatten niet geboekt in MultiPress");
+    }
+    QString resetNotBooked() const override { return QStringLiteral("Reset niet geboekt in MultiPress"); }
+    QString bookingNoConnection() const override { return QStringLiteral("Geen verbinding met MultiPress"); }
+    QString bookingNoAnswer() const override { return QStringLiteral("MultiPress antwoordde niet op tijd"); }
+    QString bookingRefused(int status) const override
+    {
+        return QStringLiteral("MultiPress weigerde het (status %1)").arg(status);
+    }
+    QString bookingUnreadable() const override
+    {
+        return QStringLiteral("MultiPress gaf een onleesbaar antwoord");
+    }
+    QString bookingsWaiting(int count) const override
+    {
+        return QStringLiteral("%1 boekingen wachten").arg(count);
+    }
+    QString retry() const override { return QStringLiteral("Opnieuw"); }
+    QString timerWithoutMultipress() const override
+    {
+        return QStringLiteral("De timer loopt zonder MultiPress");
+    }
+};
+
+} // namespace qor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "qor/ui_kit/shell/QorWindowManager.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+namespace qor {
+
+// The window manager over one top-level QWidget that holds the application's root view.
+class QorQtWindowManager : public QObject, public QorWindowManager
+{
+    Q_OBJECT
+
+public:
+    QorQtWindowManager();
+    ~QorQtWindowManager() override;
+
+    // The main window; created by ensureInitialized().
+    QWidget* window() const { return _window; }
+    // Puts `content` into the main window, replacing what was there.
+    void setContent(QWidget* content);
+
+    QCoro::Task<> ensureInitialized() override;
+    QCoro::Task<> show() override;
+    QCoro::Task<> focus() override;
+    QCoro::Task<> setSize(QSizeF size) override;
+    QCoro::Task<QSizeF> getSize() override;
+    QCoro::Task<> setPosition(QPointF position) override;
+    QCoro::Task<QPointF> getPosition() override;
+    QCoro::Task<QRectF> getBounds() override;
+    QCoro::Task<> setPreventClose(bool preventClose) override;
+    QCoro::Task<> destroy() override;
+
+protected:
+    QCoro::Task<> applyOptions(const QorWindowOptions& options) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createWindow();
+
+    QPointer<QWidget> _window;
+    bool _preventClose = false;
+};
+
+} // namespace qor

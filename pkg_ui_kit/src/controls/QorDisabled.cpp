@@ -1,0 +1,122 @@
+#include "qor/ui_kit/controls/QorDisabled.h"
+
+#include "controls/QorKitStyle.h"
+
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+const QorDisabled* nearestDimming(const QWidget* position)
+{
+    for (const QWidget* w = position ? position->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (const auto* area = qobject_cast<const QorDisabled*>(w); area && area->dims())
+            return area;
+    }
+    return nullptr;
+}
+
+bool isPointerEvent(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QorDisabled::QorDisabled(bool disabled, QWidget* child, QWidget* parent)
+    : QWidget(parent), _disabled(disabled)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (child)
+        setContent(child);
+    else
+        _refresh();
+}
+
+void QorDisabled::setContent(QWidget* child)
+{
+    _child = child;
+    layout()->addWidget(child);
+    setSizePolicy(child->sizePolicy());
+    _refreshSubtree();
+}
+
+void QorDisabled::setDisabled(bool disabled)
+{
+    if (_disabled == disabled)
+        return;
+    _disabled = disabled;
+    _refreshSubtree();
+}
+
+double QorDisabled::inheritedOpacity(const QWidget* position)
+{
+    const QorDisabled* carrier = nearestDimming(position);
+    return carrier ? carrier->_opacity : 1.0;
+}
+
+bool QorDisabled::event(QEvent* event)
+{
+    // Joining a tree (directly, or with an ancestor that is shown) can change what lies above.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        _refreshSubtree();
+    // Input reaching the area itself (from the locked child, or its own margins) ends here.
+    if (_disabled && isPointerEvent(event->type())) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void QorDisabled::_refresh()
+{
+    const bool carrierAbove = nearestDimming(this) != nullptr;
+    const double inherited = inheritedOpacity(this);
+    const double target = _disabled ? QorKitStyle::disabledOpacity(this) : 1.0;
+    // NaN compares unequal, so it counts as a change.
+    const bool dims = _disabled && !(inherited == target) && !carrierAbove;
+    if (dims != _dims || (dims && _opacity != target)) {
+        _dims = dims;
+        _opacity = dims ? target : 1.0;
+        if (dims) {
+            auto* effect = new QGraphicsOpacityEffect(this);
+            effect->setOpacity(target);
+            setGraphicsEffect(effect);
+        } else {
+            setGraphicsEffect(nullptr);
+        }
+    }
+    if (_child)
+        _child->setEnabled(!_disabled);
+}
+
+void QorDisabled::_refreshSubtree()
+{
+    _refresh();
+    // Areas below depend on this one's opacity; findChildren walks parents before children.
+    for (QorDisabled* inner : findChildren<QorDisabled*>())
+        inner->_refresh();
+}
+
+} // namespace qor

@@ -1,0 +1,239 @@
+#include "qor/ui_kit/controls/QorSelectBase.h"
+
+#include "controls/QorKeyboardFocus.h"
+#include "controls/QorKitStyle.h"
+#include "qor/core_ui/ColorExtension.h"
+#include "qor/state/ReadContext.h"
+#include "qor/ui_kit/controls/QorDisabled.h"
+#include "qor/ui_kit/controls/QorKitButton.h"
+#include "qor/ui_kit/controls/QorSelectItemButtonBase.h"
+#include "qor/ui_kit/theme/QorAppBarThemeModifier.h"
+#include "qor/ui_kit/theme/QorContextExtension.h"
+#include "qor/ui_kit/theme/QorViewContext.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace qor {
+
+namespace {
+
+// The closed select: a bordered field with the chosen value and a chevron.
+class QorSelectField : public QAbstractButton
+{
+public:
+    QorSelectField()
+    {
+        setAttribute(Qt::WA_Hover);
+        // As the kit's buttons: the keyboard's, never a click's.
+        setFocusPolicy(Qt::TabFocus);
+        setCursor(Qt::PointingHandCursor);
+        setMinimumHeight(QorKitStyle::kControlHeight);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(12, 0, 12 + kChevron + QorKitStyle::kGap, 0);
+    }
+
+    void setValueView(QWidget* view)
+    {
+        if (!view)
+            return;
+        view->setAttribute(Qt::WA_TransparentForMouseEvents);
+        static_cast<QHBoxLayout*>(layout())->addWidget(view, 1, Qt::AlignVCenter);
+    }
+
+    QSize sizeHint() const override
+    {
+        return layout()->sizeHint().expandedTo(QSize(120, QorKitStyle::kControlHeight));
+    }
+
+    bool hasKeyboardFocus() const { return _keyboardFocus; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        _keyboardFocus = QorKeyboardFocus::arrives(this, event);
+        QAbstractButton::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QorKeyboardFocus::leaves(this, _keyboardFocus);
+        _keyboardFocus = false;
+        QAbstractButton::focusOutEvent(event);
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::EnabledChange) {
+            if (isEnabled())
+                setCursor(Qt::PointingHandCursor);
+            else
+                unsetCursor();
+        }
+        return QAbstractButton::event(event);
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        const QorColorScheme scheme = colorScheme(this);
+        const bool hot = isEnabled() && (underMouse() || isDown());
+        QorKitStyle::paintCard(this, hot ? scheme.accent : scheme.background,
+                               _keyboardFocus ? scheme.ring : scheme.input);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // The chevron points down, in the muted foreground.
+        const QPointF centre(width() - 12 - kChevron / 2.0, height() / 2.0);
+        QPainterPath chevron;
+        chevron.moveTo(centre + QPointF(-kChevron / 2.0, -kChevron / 4.0));
+        chevron.lineTo(centre + QPointF(0, kChevron / 4.0));
+        chevron.lineTo(centre + QPointF(kChevron / 2.0, -kChevron / 4.0));
+        painter.setPen(QPen(scheme.mutedForeground, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(chevron);
+    }
+
+private:
+    static constexpr int kChevron = 10;
+    bool _keyboardFocus = false;
+};
+
+// The popup's window: a popover card with a thin border.
+class QorSelectPopup : public QWidget
+{
+public:
+    explicit QorSelectPopup(QWidget* owner) : QWidget(owner, Qt::Popup | Qt::FramelessWindowHint)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setObjectName(QStringLiteral("select.popup"));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { QorKitStyle::cutToCard(this, colorScheme(this).popover); }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        const QorColorScheme scheme = colorScheme(this);
+        QorKitStyle::paintCard(this, scheme.popover, scheme.border);
+    }
+};
+
+} // namespace
+
+QorSelectBase::QorSelectBase(bool disabled, QWidget* parent) : QWidget(parent), _disabled(disabled)
+{
+    auto* field = new QorSelectField;
+    _field = field;
+    connect(field, &QAbstractButton::clicked, this, &QorSelectBase::openPopup);
+    _area = new QorDisabled(disabled, field);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_area);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void QorSelectBase::setDisabled(bool disabled)
+{
+    if (_disabled == disabled)
+        return;
+    _disabled = disabled;
+    if (disabled)
+        closePopup();
+    _area->setDisabled(disabled);
+}
+
+void QorSelectBase::refreshValue()
+{
+    delete _valueView;
+    _valueView = buildValueView(_field);
+    static_cast<QorSelectField*>(_field)->setValueView(_valueView);
+}
+
+void QorSelectBase::openPopup()
+{
+    if (_disabled || _popup)
+        return;
+    auto* popup = new QorSelectPopup(this);
+    _popup = popup;
+
+    auto* list = new QWidget;
+    auto* entries = new QVBoxLayout(list);
+    entries->setContentsMargins(4, 4, 4, 4);
+    entries->setSpacing(0);
+    const std::vector<QorSelectItemButtonBase*> built = buildEntries();
+    for (std::size_t index = 0; index < built.size(); ++index) {
+        entries->addWidget(built[index]);
+        connect(built[index], &QorSelectItemButtonBase::chosen, this, [this, index] {
+            closePopup();
+            entryChosen(index);
+        });
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    // A thin, flat scroll bar: a rounded, half-muted thumb, no arrows and no groove.
+    scroll->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { width: 10px; background: transparent; margin: 4px 2px 4px 0; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 24px; }"
+                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
+                       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
+            .arg(scaleAlpha(colorScheme(this).mutedForeground, 0.4).name(QColor::HexArgb)));
+    scroll->setWidget(list);
+    // The popup paints the popover card behind the entries.
+    list->setAutoFillBackground(false);
+
+    // In the app bar the popup shows in the application's root theme; outside any provided
+    // context there is no app bar to undo.
+    QWidget* themed = scroll;
+    if (const QorViewContext* context = maybeWatch<QorViewContext>(this))
+        themed = new QorAppBarThemeModifier(scroll, *context);
+    auto* layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->addWidget(themed);
+    popup->ensurePolished();
+    list->adjustSize();
+
+    // As wide as the entries, within the limits; as tall as they are at that width (long labels
+    // wrap), with a scroll bar when that is taller than the limit.
+    const QSize content = list->sizeHint();
+    const auto heightAt = [list, content](int width) {
+        return list->hasHeightForWidth() ? list->heightForWidth(width) : content.height();
+    };
+    int width = std::min(content.width() + 2, kPopupMaxWidth);
+    int height = heightAt(width - 2) + 2;
+    if (height > kPopupMaxHeight) {
+        const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
+        width = std::min(content.width() + scrollBar + 2, kPopupMaxWidth);
+        height = heightAt(width - scrollBar - 2) + 2;
+    }
+    const QSize size = QSize(width, height)
+                           .expandedTo(popup->minimumSizeHint())
+                           .boundedTo(QSize(kPopupMaxWidth, kPopupMaxHeight));
+    // Fixed, so that the layout cannot grow the popup away from its anchor.
+    popup->setFixedSize(size);
+    const QPoint anchor = _field->mapToGlobal(QPoint(_field->width() / 2, _field->height() + kPopupGap));
+    popup->move(anchor - QPoint(size.width() / 2, 0));
+    // Asked before the popup shows and takes the focus from the field.
+    const bool fromKeyboard = static_cast<QorSelectField*>(_field)->hasKeyboardFocus();
+    popup->show();
+    // The keyboard goes on in the list (arrows and Tab move, Enter or Space chooses, Escape
+    // closes); opened from the keyboard, the entry shows it has the focus.
+    if (!built.empty())
+        built.front()->kitButton()->setFocus(fromKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+}
+
+void QorSelectBase::closePopup()
+{
+    if (_popup)
+        _popup->close();
+}
+
+} // namespace qor

@@ -1,0 +1,190 @@
+#include "qor/ui_kit/controls/QorText.h"
+
+#include "qor/core_ui/ColorExtension.h"
+#include "qor/ui_kit/theme/QorContextExtension.h"
+#include "qor/ui_kit/theme/QorDefaultTextStyle.h"
+#include "qor/ui_kit/theme/QorFonts.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+#include <limits>
+
+namespace qor {
+
+namespace {
+
+// Text layout breaks lines only at the Unicode line separator.
+QString layoutText(const QString& text)
+{
+    QString result = text;
+    return result.replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
+// Paints its QorText: the owner holds the fields, this body lays the lines out.
+class QorTextBody : public QWidget
+{
+public:
+    explicit QorTextBody(QorText* owner) : _owner(owner)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    bool wraps() const { return !_owner->noWrap() && _owner->softWrap().value_or(true); }
+
+    int lineLimit() const
+    {
+        if (_owner->noWrap())
+            return 1;
+        return _owner->maxLines().value_or(std::numeric_limits<int>::max());
+    }
+
+    QFont font() const { return _owner->effectiveStyle().applyTo(QWidget::font()); }
+
+    // Lays the text out in `width` (unbounded when it does not wrap); returns the size taken.
+    QSizeF layOut(QTextLayout& layout, double width,
+                  QTextOption::WrapMode wrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere) const
+    {
+        layout.setFont(font());
+        QTextOption option;
+        option.setWrapMode(wraps() ? wrapMode : QTextOption::ManualWrap);
+        layout.setTextOption(option);
+        const QFontMetricsF metrics(layout.font());
+        const std::optional<double> height = _owner->effectiveStyle().height;
+        const double lineHeight = height ? *height * layout.font().pixelSize() : metrics.height();
+        double y = 0;
+        double widest = 0;
+        int lines = 0;
+        layout.beginLayout();
+        while (lines < lineLimit()) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(wraps() ? width : std::numeric_limits<qreal>::max() / 4);
+            line.setPosition(QPointF(0, y + (lineHeight - metrics.height()) / 2));
+            widest = std::max(widest, line.naturalTextWidth());
+            y += lineHeight;
+            ++lines;
+        }
+        layout.endLayout();
+        return {widest, y};
+    }
+
+    QSize sizeHint() const override
+    {
+        QTextLayout layout(layoutText(_owner->text()));
+        const QSizeF size = layOut(layout, std::numeric_limits<qreal>::max() / 4);
+        return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        if (!wraps())
+            return QSize(0, sizeHint().height());
+        // The longest word must fit.
+        QTextLayout layout(layoutText(_owner->text()));
+        const QSizeF size = layOut(layout, 1, QTextOption::WordWrap);
+        return QSize(int(std::ceil(size.width())), 0);
+    }
+
+    bool hasHeightForWidth() const override { return wraps(); }
+
+    int heightForWidth(int width) const override
+    {
+        QTextLayout layout(layoutText(_owner->text()));
+        return int(std::ceil(layOut(layout, width).height()));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QTextLayout layout(layoutText(_owner->text()));
+        const QSizeF size = layOut(layout, width());
+        const QColor color = _owner->effectiveStyle().color.value_or(palette().color(QPalette::WindowText));
+        if (!_owner->noWrap() || size.width() <= width()) {
+            QPainter painter(this);
+            painter.setPen(color);
+            layout.draw(&painter, QPointF(0, 0));
+            return;
+        }
+        // Draw into a layer so that the overflowing single line can fade out at its end.
+        QImage layer(this->size() * devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(devicePixelRatioF());
+        layer.fill(Qt::transparent);
+        {
+            QPainter painter(&layer);
+            painter.setPen(color);
+            layout.draw(&painter, QPointF(0, 0));
+            const double fade = std::min<double>(width(), layout.font().pixelSize() * 2.0);
+            QLinearGradient gradient(width() - fade, 0, width(), 0);
+            gradient.setColorAt(0, Qt::black);
+            gradient.setColorAt(1, Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.fillRect(QRectF(width() - fade, 0, fade, height()), gradient);
+        }
+        QPainter(this).drawImage(QPointF(0, 0), layer);
+    }
+
+private:
+    QorText* _owner;
+};
+
+} // namespace
+
+QorText::QorText(QString text, std::optional<QorTextStyle> style, std::optional<bool> softWrap,
+                 std::optional<int> maxLines, bool disabled, QWidget* parent)
+    : QorDisabled(disabled, nullptr, parent), _text(std::move(text)), _style(std::move(style)),
+      _softWrap(softWrap), _maxLines(maxLines)
+{
+    QorFonts::ensureLoaded();
+    setContent(new QorTextBody(this));
+}
+
+QorText* QorText::nowrap(QString text, std::optional<QorTextStyle> style)
+{
+    auto* result = new QorText(std::move(text), std::move(style), false, 1);
+    result->_noWrap = true;
+    return result;
+}
+
+void QorText::setText(QString text)
+{
+    if (text == _text)
+        return;
+    // A text that does not wrap keeps its place while its size stays, as a ticking clock's
+    // digits do: then only its pixels change and nothing is laid out again.
+    const bool wraps = !_noWrap && _softWrap.value_or(true);
+    const QSize before = wraps ? QSize() : child()->sizeHint();
+    _text = std::move(text);
+    if (wraps || child()->sizeHint() != before)
+        child()->updateGeometry();
+    child()->update();
+}
+
+void QorText::setDimmed(bool dimmed)
+{
+    _dimmed = dimmed;
+    child()->update();
+}
+
+QorTextStyle QorText::effectiveStyle() const
+{
+    QorTextStyle style = QorDefaultTextStyle::of(this);
+    if (_style)
+        style = style.merge(*_style);
+    if (_dimmed)
+        style.color = lighten(colorScheme(this).mutedForeground, 100);
+    return style;
+}
+
+QorText* dimmed(QorText* text)
+{
+    text->setDimmed(true);
+    return text;
+}
+
+} // namespace qor

@@ -1,0 +1,99 @@
+#include "qor/ui_kit/localization/QorIntl.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QRegularExpression>
+#include <coroutine>
+
+namespace qor {
+
+namespace {
+
+std::optional<QString>& defaultLocaleValue()
+{
+    static std::optional<QString> value;
+    return value;
+}
+
+// Until the platform names a locale of the form language_COUNTRY: Dutch, the application's
+// fallback everywhere. The C and POSIX locales name none.
+constexpr QLatin1String kFallbackSystemLocale("nl_NL");
+
+QString& systemLocaleValue()
+{
+    static QString value(kFallbackSystemLocale);
+    return value;
+}
+
+std::function<QString()>& platformLocaleSource()
+{
+    static std::function<QString()> source = [] { return QLocale::system().name(); };
+    return source;
+}
+
+// Resumes the awaiting coroutine from the event loop, the way a platform's answer arrives.
+struct AnswerFromTheLoop
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) const
+    {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+};
+
+} // namespace
+
+const std::optional<QString>& QorIntl::defaultLocale()
+{
+    return defaultLocaleValue();
+}
+
+void QorIntl::setDefaultLocale(std::optional<QString> locale)
+{
+    defaultLocaleValue() = std::move(locale);
+}
+
+const QString& QorIntl::systemLocale()
+{
+    return systemLocaleValue();
+}
+
+QCoro::Task<QString> QorIntl::findSystemLocale()
+{
+    // The locale model is made while the view tree is being set up and decides with the
+    // application object found through that tree: the answer comes once the set-up is done.
+    co_await AnswerFromTheLoop{};
+    if (auto locale = canonicalizedLocale(platformLocaleSource()()))
+        systemLocaleValue() = *locale;
+    co_return systemLocaleValue();
+}
+
+void QorIntl::setPlatformLocaleSource(std::function<QString()> source)
+{
+    platformLocaleSource() = std::move(source);
+    // What the previous source said no longer holds.
+    systemLocaleValue() = kFallbackSystemLocale;
+}
+
+std::optional<QString> QorIntl::canonicalizedLocale(const QString& name)
+{
+    // Encoding (".UTF-8") and modifier ("@euro") are not part of the locale.
+    static const QRegularExpression rest(QStringLiteral("[.@].*$"));
+    QString bare = name.trimmed();
+    bare.remove(rest);
+    bare.replace('-', '_');
+    static const QRegularExpression shape(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z0-9]+)*$"));
+    if (!shape.match(bare).hasMatch())
+        return std::nullopt;
+    auto parts = bare.split('_');
+    parts.front() = parts.front().toLower();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (parts[i].size() == 2)
+            parts[i] = parts[i].toUpper();
+    }
+    return parts.join('_');
+}
+
+} // namespace qor

@@ -1,0 +1,159 @@
+#include "qor/ui_kit/shell/QorQtWindowManager.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QVBoxLayout>
+
+namespace qor {
+
+QorQtWindowManager::QorQtWindowManager() = default;
+
+QorQtWindowManager::~QorQtWindowManager()
+{
+    // The process-wide instance may outlive the application object; then the widget is gone.
+    if (QCoreApplication::instance() && _window)
+        delete _window.data();
+}
+
+void QorQtWindowManager::createWindow()
+{
+    if (_window)
+        return;
+    _window = new QWidget;
+    auto* layout = new QVBoxLayout(_window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    _window->installEventFilter(this);
+}
+
+void QorQtWindowManager::setContent(QWidget* content)
+{
+    createWindow();
+    auto* layout = _window->layout();
+    while (auto* item = layout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    layout->addWidget(content);
+}
+
+QCoro::Task<> QorQtWindowManager::ensureInitialized()
+{
+    createWindow();
+    co_return;
+}
+
+QCoro::Task<> QorQtWindowManager::applyOptions(const QorWindowOptions& options)
+{
+    createWindow();
+    Qt::WindowFlags flags = _window->windowFlags() | Qt::Window | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                            Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::FramelessWindowHint, options.titleBarStyle == QorTitleBarStyle::hidden);
+    flags.setFlag(Qt::Tool, options.skipTaskbar);
+    if (flags != _window->windowFlags())
+        _window->setWindowFlags(flags);
+    if (_window->isFullScreen() || _window->isMaximized() || _window->isMinimized())
+        _window->showNormal();
+    if (options.size)
+        _window->resize(options.size->toSize());
+    _window->setWindowTitle(options.title);
+    co_return;
+}
+
+QCoro::Task<> QorQtWindowManager::show()
+{
+    createWindow();
+    if (_window->isMinimized())
+        _window->showNormal();
+    _window->show();
+    _window->raise();
+    _window->activateWindow();
+    co_return;
+}
+
+QCoro::Task<> QorQtWindowManager::focus()
+{
+    createWindow();
+    _window->raise();
+    _window->activateWindow();
+    co_return;
+}
+
+QCoro::Task<> QorQtWindowManager::setSize(QSizeF size)
+{
+    createWindow();
+    _window->resize(size.toSize());
+    co_return;
+}
+
+QCoro::Task<QSizeF> QorQtWindowManager::getSize()
+{
+    createWindow();
+    co_return QSizeF(_window->size());
+}
+
+QCoro::Task<> QorQtWindowManager::setPosition(QPointF position)
+{
+    createWindow();
+    _window->move(position.toPoint());
+    co_return;
+}
+
+QCoro::Task<QPointF> QorQtWindowManager::getPosition()
+{
+    createWindow();
+    co_return QPointF(_window->pos());
+}
+
+QCoro::Task<QRectF> QorQtWindowManager::getBounds()
+{
+    createWindow();
+    co_return QRectF(QPointF(_window->pos()), QSizeF(_window->size()));
+}
+
+QCoro::Task<> QorQtWindowManager::setPreventClose(bool preventClose)
+{
+    _preventClose = preventClose;
+    co_return;
+}
+
+QCoro::Task<> QorQtWindowManager::destroy()
+{
+    if (_window) {
+        _preventClose = false;
+        _window->removeEventFilter(this);
+        // Hidden now and deleted by the event loop: this may run inside the window's own close event.
+        _window->hide();
+        _window->deleteLater();
+        // The main window is the application: without it there is nothing left to run.
+        QCoreApplication::quit();
+    }
+    co_return;
+}
+
+bool QorQtWindowManager::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _window) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            notifyResize();
+            break;
+        case QEvent::Move:
+            notifyMove();
+            break;
+        case QEvent::Close:
+            if (_preventClose) {
+                event->ignore();
+                notifyClose();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace qor
