@@ -6,6 +6,7 @@
 #include "qor/core/QorHttpClient.h"
 #include "qor/core/QorLogger.h"
 #include "qor/core/QorPaths.h"
+#include "qor/core/QorStringExtension.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -21,11 +22,6 @@ using std::chrono::seconds;
 QString errorText(const std::exception& error)
 {
     return QString::fromUtf8(error.what());
-}
-
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
 QorLogger& logger()

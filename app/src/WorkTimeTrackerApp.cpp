@@ -5,6 +5,7 @@
 #include "qor/app/WorkTimeTrackerScreen.h"
 #include "qor/core/QorBuildVersion.h"
 #include "qor/core/QorUnawaited.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorConsumer.h"
 #include "qor/state/QorMultiProvider.h"
 #include "qor/state/QorProvider.h"
@@ -55,8 +56,7 @@ WorkTimeTrackerApp::WorkTimeTrackerApp(QWidget* parent) : QWidget(parent)
             }
             return frame->data();
         });
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(consumer);
 }
 

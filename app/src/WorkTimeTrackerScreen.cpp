@@ -1,10 +1,13 @@
 #include "qor/app/WorkTimeTrackerScreen.h"
 
 #include "qor/app/DesktopPresence.h"
+#include "qor/app/QorAppBinding.h"
 #include "qor/app/ScreenCard.h"
 #include "qor/app/ScreenPalette.h"
 #include "qor/core/QorNextSignal.h"
+#include "qor/core/QorStringExtension.h"
 #include "qor/core/QorUnawaited.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorProvider.h"
 #include "qor/state/QorValuesNotifier.h"
 #include "qor/ui_kit/controls/QorAlertDialog.h"
@@ -49,16 +52,10 @@ using std::chrono::seconds;
 using Employee = EmployeesGetEmployeesListResponseEmployee;
 using Operation = EmployeesGetEmployeeInfoResponseOperation;
 
-const QString kTitle = QStringLiteral("Qor - work time tracker");
 const QColor kWhite = QColor::fromRgba(0xFFFFFFFF);
 constexpr int kGap = 10;
 constexpr int kStatisticSpacing = 3; // 2.5 rounded to whole pixels
 constexpr int kCardInset = 12;
-
-QString twoDigits(qint64 value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
 
 QString joinTime(qint64 hours, qint64 minutes, qint64 seconds)
 {
@@ -101,22 +98,6 @@ QWidget* sizedIcon(QorIcons icon, QColor color, double size)
         {}, new QorIcon(icon, std::move(color)));
 }
 
-QVBoxLayout* column(QWidget* owner, int spacing)
-{
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
-QHBoxLayout* row(QWidget* owner, int spacing)
-{
-    auto* layout = new QHBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
 void clearLayout(QLayout* layout)
 {
     while (QLayoutItem* item = layout->takeAt(0)) {
@@ -134,7 +115,7 @@ public:
         : ScreenCard(QColor(), QColor(), kCardInset), _typography(typography)
     {
         setObjectName(name);
-        auto* layout = column(this, kStatisticSpacing);
+        auto* layout = bareColumn(this, kStatisticSpacing);
         layout->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
 
@@ -254,7 +235,7 @@ WorkTimeTrackerScreen::WorkTimeTrackerScreen(TrackerFactory createTracker, QorCl
     : QWidget(parent), _createTracker(std::move(createTracker)), _clock(std::move(clock))
 {
     setObjectName(QStringLiteral("WorkTimeTrackerScreen"));
-    column(this, 0);
+    bareColumn(this);
 }
 
 WorkTimeTrackerScreen::~WorkTimeTrackerScreen()
@@ -300,7 +281,7 @@ void WorkTimeTrackerScreen::_build()
 {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("body.column"));
-    auto* items = column(content, kGap);
+    auto* items = bareColumn(content, kGap);
     items->addWidget(_buildTimerCard());
     items->addWidget(_buildStatisticsRow());
     items->addWidget(_buildOvertimeWarning());
@@ -309,7 +290,7 @@ void WorkTimeTrackerScreen::_build()
     items->addWidget(_buildBookingNotice());
 
     auto* inset = new QWidget;
-    auto* centred = column(inset, 0);
+    auto* centred = bareColumn(inset);
     centred->setContentsMargins(20, 20, 20, 20);
     centred->addStretch();
     centred->addWidget(content);
@@ -326,12 +307,12 @@ void WorkTimeTrackerScreen::_build()
 
     auto* footer = new QWidget;
     footer->setObjectName(QStringLiteral("footer"));
-    auto* footerRow = row(footer, 0);
+    auto* footerRow = bareRow(footer);
     footerRow->setContentsMargins(20, 5, 20, 5);
     footerRow->addStretch();
     footerRow->addWidget(new QorBuildVersionText);
 
-    auto* appBar = new QorAppBar(QorText::nowrap(kTitle), {_buildDrawerMenuButton()});
+    auto* appBar = new QorAppBar(QorText::nowrap(QorAppBinding::kTitle), {_buildDrawerMenuButton()});
     auto* scaffold = new QorScaffold(body, {appBar}, {footer}, _buildDrawer(),
                                      Qt::AlignTop | Qt::AlignHCenter, QorScaffold::kDefaultDuration);
     scaffold->setObjectName(QStringLiteral("screenScaffold"));
@@ -353,7 +334,7 @@ QWidget* WorkTimeTrackerScreen::_buildTimerCard()
     const ScreenPalette& blue = ScreenPalette::blue;
     auto* card = new ScreenCard(blue.color(), blue.shade(600), 20);
     card->setObjectName(QStringLiteral("timerCard"));
-    auto* items = column(card, 15);
+    auto* items = bareColumn(card, 15);
     items->addWidget(
         new QorText(QStringLiteral("Current Work Time"),
                     merged({typography.h1,
@@ -388,7 +369,7 @@ QWidget* WorkTimeTrackerScreen::_buildStatisticsRow()
     const QorTypography typography = QorKitTheme::of(this).typography;
     auto* statistics = new QWidget;
     statistics->setObjectName(QStringLiteral("statistics"));
-    auto* cards = row(statistics, kGap);
+    auto* cards = bareRow(statistics, kGap);
 
     auto* remaining = new StatisticCard(typography, QStringLiteral("statistics.remaining"));
     const auto showRemaining = [this, remaining] {
@@ -440,21 +421,21 @@ QWidget* WorkTimeTrackerScreen::_buildOvertimeWarning()
     const ScreenPalette& red = ScreenPalette::red;
     auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
     card->setObjectName(QStringLiteral("overtimeWarning"));
-    auto* items = row(card, kGap);
+    auto* items = bareRow(card, kGap);
     items->setAlignment(Qt::AlignVCenter);
 
     auto* iconBox = new ScreenCard(red.shade(100), red.shade(100), 6);
-    column(iconBox, 0)
-        ->addWidget(sizedIcon(QorIcons::alert, red.shade(700), QorIconThemeProperties::x3Large));
+    bareColumn(iconBox)->addWidget(
+        sizedIcon(QorIcons::alert, red.shade(700), QorIconThemeProperties::x3Large));
     items->addWidget(iconBox, 0, Qt::AlignVCenter);
 
     auto* texts = new QWidget;
-    auto* lines = column(texts, 0);
+    auto* lines = bareColumn(texts);
     lines->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QorTextStyle emphasis{.fontWeight = 700, .color = red.shade(900)};
     lines->addWidget(new QorText(QStringLiteral("OVERTIME REACHED!"), merged({typography.h3, emphasis})));
     auto* overtimeLine = new QWidget;
-    auto* overtimeRow = row(overtimeLine, 0);
+    auto* overtimeRow = bareRow(overtimeLine);
     overtimeRow->addWidget(new QorText(QStringLiteral("Overtime: "), merged({typography.base, emphasis})));
     auto* overtime = new QorText(
         QString(),
@@ -494,7 +475,7 @@ QWidget* WorkTimeTrackerScreen::_buildStatusIndicator()
     const QorTypography typography = QorKitTheme::of(this).typography;
     auto* card = new ScreenCard(QColor(), QColor(), kCardInset);
     card->setObjectName(QStringLiteral("statusIndicator"));
-    auto* items = row(card, kGap);
+    auto* items = bareRow(card, kGap);
     const auto refresh = [this, card, items, typography] {
         const StatusLook look = statusLook(_tracker->state.value());
         const QColor color = look.palette.shade(600);
@@ -531,7 +512,7 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
             new QorText(QString(), merged({typography.small, {.color = ScreenPalette::gray.shade(500)}}));
         quiet->setObjectName(QStringLiteral("withoutMultipress"));
         auto* line = new QWidget;
-        row(line, 0)->addWidget(quiet, 0, Qt::AlignHCenter);
+        bareRow(line)->addWidget(quiet, 0, Qt::AlignHCenter);
         _followTexts(line, [this, quiet] { quiet->setText(uiTextOf(this).timerWithoutMultipress()); });
         return line;
     }
@@ -539,11 +520,11 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
     const ScreenPalette& red = ScreenPalette::red;
     auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
     card->setObjectName(QStringLiteral("bookingNotice"));
-    auto* items = row(card, kGap);
+    auto* items = bareRow(card, kGap);
     items->addWidget(sizedIcon(QorIcons::alert, red.shade(700), QorIconThemeProperties::large), 0,
                      Qt::AlignVCenter);
     auto* lines = new QWidget;
-    auto* stack = column(lines, 2);
+    auto* stack = bareColumn(lines, 2);
     auto* title =
         new QorText(QString(), merged({typography.base, typography.semiBold, {.color = red.shade(900)}}));
     title->setObjectName(QStringLiteral("bookingNotice.title"));
@@ -652,7 +633,7 @@ QWidget* WorkTimeTrackerScreen::_buildControlButtons()
 
     auto* block = new QWidget;
     block->setObjectName(QStringLiteral("controlButtons"));
-    auto* rows = column(block, kGap);
+    auto* rows = bareColumn(block, kGap);
     QHBoxLayout* buttons = nullptr;
     const WorkState state = _tracker->state.value();
     for (std::size_t index = 0; index < controls.size(); ++index) {
@@ -709,7 +690,7 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
 {
     const QorCustomerScheme& scheme = customerScheme(this);
     auto* title = new QWidget;
-    auto* titleRow = row(title, kGap);
+    auto* titleRow = bareRow(title, kGap);
     titleRow->addWidget(
         sizedIcon(QorIcons::warning, ScreenPalette::orange.shade(700), QorIconThemeProperties::x2Large), 0,
         Qt::AlignVCenter);
@@ -751,7 +732,7 @@ QWidget* WorkTimeTrackerScreen::_buildDrawer()
 {
     auto* drawer = new QWidget;
     drawer->setObjectName(QStringLiteral("selectionDrawer"));
-    auto* items = column(drawer, kGap);
+    auto* items = bareColumn(drawer, kGap);
     items->setContentsMargins(kGap, kGap, kGap, kGap);
     items->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     items->addWidget(recordSelect<Employee>(QStringLiteral("select.employee"), QStringLiteral("Employee"),

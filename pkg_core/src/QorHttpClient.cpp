@@ -1,5 +1,6 @@
 #include "qor/core/QorHttpClient.h"
 
+#include "qor/core/QorDeleteLater.h"
 #include "qor/core/QorHttpContentTypeInterceptor.h"
 
 #include <QNetworkAccessManager>
@@ -44,11 +45,6 @@ QTimer* startTimeoutWatchdog(QNetworkReply* reply, std::chrono::milliseconds lim
 class DecodingFailure : public std::runtime_error
 {
     using std::runtime_error::runtime_error;
-};
-
-struct DeleteLater
-{
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
 };
 
 bool isSuccess(int status)
@@ -142,7 +138,7 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
         throw QorHttpException(QorHttpException::Kind::cancelled, request.method, request.url,
                                "the client is gone");
     std::erase(_inFlight, reply);
-    const std::unique_ptr<QNetworkReply, DeleteLater> done(sent);
+    const QorDeleteLaterPtr<QNetworkReply> done(sent);
 
     if (const QVariant kind = sent->property(kAbortKindProperty); kind.isValid())
         _fail(QorHttpException(static_cast<QorHttpException::Kind>(kind.toInt()), request.method, request.url,

@@ -89,4 +89,9 @@ double toDouble(const QString& s, double defaultValue)
     return defaultValue;
 }
 
+QString twoDigits(qint64 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace qor

@@ -3,6 +3,7 @@
 #include "qor/core/QorDoubleExtension.h"
 #include "qor/core/QorFileExtension.h"
 #include "qor/core/QorIntExtension.h"
+#include "qor/core/QorPercentEncoding.h"
 #include "qor/core/QorStringExtension.h"
 
 #include <QFile>
@@ -72,6 +73,23 @@ TEST(QorStringExtension, toDoubleAndBytes)
     };
     for (const auto& [text, expected] : sizes)
         EXPECT_EQ(tryParseBytes(text), expected) << text.toStdString();
+}
+
+TEST(QorStringExtension, twoDigits)
+{
+    EXPECT_EQ(twoDigits(0), "00");
+    EXPECT_EQ(twoDigits(7), "07");
+    EXPECT_EQ(twoDigits(42), "42");
+    EXPECT_EQ(twoDigits(123), "123");
+}
+
+// The three encodings differ on purpose: each one is pinned to what its reader expects.
+TEST(QorPercentEncoding, keptCharactersAndBlanks)
+{
+    const QString text = QStringLiteral("a b/c?d=e&f+g!*'()~-._\u00e9");
+    EXPECT_EQ(percentEncoded(text), "a%20b%2Fc%3Fd%3De%26f%2Bg%21%2A%27%28%29~-._%C3%A9");
+    EXPECT_EQ(percentEncoded(text, kUriComponentKept), "a%20b%2Fc%3Fd%3De%26f%2Bg!*'()~-._%C3%A9");
+    EXPECT_EQ(formEncoded(text), "a+b%2Fc%3Fd%3De%26f%2Bg%21%2A%27%28%29~-._%C3%A9");
 }
 
 TEST(QorDoubleExtension, toInt8AndNotEquals)

@@ -1,5 +1,6 @@
 #include "ClientApiImpl.h"
 
+#include "qor/core/QorPercentEncoding.h"
 #include "qor/multipress/MultipressDateTime.h"
 #include "qor/multipress/MultipressJsonException.h"
 
@@ -14,11 +15,6 @@ namespace {
 const QString kEmployeesListPath = "/connector/employees/getEmployeesList";
 const QString kEmployeeInfoPath = "/connector/employees/getEmployeeInfo";
 const QString kWorksheetsPath = "/connector/employees/handleWorkSheets";
-
-QString encodeQueryComponent(const QString& text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text).replace("%20", "+"));
-}
 
 } // namespace
 
@@ -49,7 +45,7 @@ QorHttpRequest ClientApiImpl::_request(const QString& method, const QString& pat
     QStringList pairs;
     for (const auto& [name, value] : query) {
         if (value)
-            pairs << encodeQueryComponent(name) + "=" + encodeQueryComponent(*value);
+            pairs << formEncoded(name) + "=" + formEncoded(*value);
     }
     if (!pairs.isEmpty())
         url += "?" + pairs.join("&");

@@ -1,6 +1,7 @@
 #include "qor/multipress/MultipressWrapper.h"
 
 #include "qor/core/QorHttpClient.h"
+#include "qor/core/QorPercentEncoding.h"
 #include "qor/core/QorUnawaited.h"
 #include "qor/core_ui/QorPreferences.h"
 #include "qor/multipress/EmployeesHandleWorksheetsPayload.h"
@@ -9,7 +10,6 @@
 #include "qor/multipress/MultipressDates.h"
 #include "qor/multipress/MultipressServers.h"
 
-#include <QUrl>
 #include <algorithm>
 #include <stdexcept>
 
@@ -21,15 +21,9 @@ const QString kPrepress = "Prepress";
 // Logged when a failure of the employee load has no text of its own.
 const QString kUnknownFailure = "The HTTP request failed without a reason";
 
-// encodeURIComponent: all but letters, digits and - _ . ! ~ * ' ( ) as UTF-8 escapes.
-QString encodeUriComponent(const QString& text)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(text, "!*'()"));
-}
-
 QString dataOf(const EmployeesHandleWorksheetsPayload& payload)
 {
-    return encodeUriComponent(QString::fromStdString(payload.toJson().dump()));
+    return percentEncoded(QString::fromStdString(payload.toJson().dump()), kUriComponentKept);
 }
 
 QString orNull(const std::optional<QString>& text)
@@ -336,7 +330,7 @@ QCoro::Task<> MultipressWrapper::_stopOperation(MultipressBooking booking)
         EmployeesHandleWorksheetsPayload::fromJson(open->toJson())
             .copyWith({.stopTime = toMultipressTimestamp(booking.time), .operationReady = true});
     // The id comes from the server: encoded, so it cannot add fields to the form.
-    const QString id = payload.id ? encodeUriComponent(*payload.id) : "null";
+    const QString id = payload.id ? percentEncoded(*payload.id, kUriComponentKept) : "null";
     const QString body = _worksheetForm(booking) + "&id=" + id + "&data=" + dataOf(payload);
     const auto reply = co_await _client().client().postConnectorEmployeesHandleWorkSheets(body);
     if (!self)

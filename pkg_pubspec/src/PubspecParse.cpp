@@ -42,7 +42,7 @@ std::optional<QString> textOrEmpty(const YAML::Node& node, const QString& key)
     }
 }
 
-QString requiredText(const YAML::Node& node, const QString& key)
+QString textOrTypeError(const YAML::Node& node, const QString& key)
 {
     if (yamlKind(node) != YamlKind::text)
         throw ManifestTypeError(key, QStringLiteral("String"), QLatin1String(yamlKindName(yamlKind(node))));
@@ -50,7 +50,7 @@ QString requiredText(const YAML::Node& node, const QString& key)
 }
 
 // Invalid addresses are no errors: they are simply left out.
-std::optional<QUrl> addressOf(const QString& text)
+std::optional<QUrl> lenientAddress(const QString& text)
 {
     if (text.isEmpty())
         return QUrl();
@@ -83,7 +83,7 @@ void parseAddressList(const YAML::Node& node, KeyList<QUrl>& target)
     std::vector<QUrl> items;
     for (const YAML::Node& item : node)
         if (yamlKind(item) == YamlKind::text)
-            if (const auto address = addressOf(QString::fromStdString(item.Scalar())))
+            if (const auto address = lenientAddress(QString::fromStdString(item.Scalar())))
                 items.push_back(*address);
     target.value = items;
 }
@@ -112,7 +112,7 @@ void parseAddress(const YAML::Node& yaml, QStringList& parsed, KeyValue<QUrl>& t
     const YAML::Node node = yaml[target.key().toStdString()];
     if (!node.IsDefined())
         return;
-    target.value = addressOf(textOrEmpty(node, target.key()).value_or(QString()));
+    target.value = lenientAddress(textOrEmpty(node, target.key()).value_or(QString()));
     parsed << target.key();
 }
 
@@ -120,7 +120,7 @@ void parseConstraint(const YAML::Node& section, KeyValue<VersionConstraint>& tar
 {
     const YAML::Node node = section[target.key().toStdString()];
     if (yamlKind(node) != YamlKind::empty)
-        target.value = VersionConstraint::parse(requiredText(node, target.key()));
+        target.value = VersionConstraint::parse(textOrTypeError(node, target.key()));
 }
 
 // Ref and path of a repository dependency, from the package map or its "git" map.
@@ -144,21 +144,21 @@ std::shared_ptr<const Dependency> dependencyOf(const QString& name, const YAML::
         auto hosted = std::make_shared<HostedDependency>(name);
         const bool sourceIsMap = yamlKind(source) == YamlKind::map;
         if (sourceIsMap)
-            hosted->hosted.value = addressOf(requiredText(source["url"], QStringLiteral("url")));
+            hosted->hosted.value = lenientAddress(textOrTypeError(source["url"], QStringLiteral("url")));
         else if (yamlKind(source) == YamlKind::text)
-            hosted->hosted.value = addressOf(QString::fromStdString(source.Scalar()));
+            hosted->hosted.value = lenientAddress(QString::fromStdString(source.Scalar()));
         else
             notAccepted();
         // The hosted map's own version wins over the package's.
         const YAML::Node version = sourceIsMap && yamlKind(source["version"]) != YamlKind::empty
                                        ? source["version"]
                                        : package["version"];
-        hosted->value = VersionConstraint::parse(requiredText(version, QStringLiteral("version")));
+        hosted->value = VersionConstraint::parse(textOrTypeError(version, QStringLiteral("version")));
         return hosted;
     }
     if (has(package, "path") && !has(package, "url")) {
         auto path = std::make_shared<PathDependency>(name);
-        path->value = addressOf(requiredText(package["path"], QStringLiteral("path")));
+        path->value = lenientAddress(textOrTypeError(package["path"], QStringLiteral("path")));
         return path;
     }
     if (has(package, "sdk")) {
@@ -170,10 +170,10 @@ std::shared_ptr<const Dependency> dependencyOf(const QString& name, const YAML::
         const YAML::Node source = package["git"];
         auto git = std::make_shared<GitDependency>(name);
         if (yamlKind(source) == YamlKind::map) {
-            git->value = addressOf(requiredText(source["url"], QStringLiteral("url")));
+            git->value = lenientAddress(textOrTypeError(source["url"], QStringLiteral("url")));
             setGitDetails(*git, source);
         } else if (yamlKind(source) == YamlKind::text) {
-            git->value = addressOf(QString::fromStdString(source.Scalar()));
+            git->value = lenientAddress(QString::fromStdString(source.Scalar()));
             setGitDetails(*git, package);
         } else {
             notAccepted();
@@ -182,7 +182,7 @@ std::shared_ptr<const Dependency> dependencyOf(const QString& name, const YAML::
     }
     if (has(package, "url")) {
         auto git = std::make_shared<GitDependency>(name);
-        git->value = addressOf(requiredText(package["url"], QStringLiteral("url")));
+        git->value = lenientAddress(textOrTypeError(package["url"], QStringLiteral("url")));
         setGitDetails(*git, package);
         return git;
     }
@@ -318,7 +318,7 @@ void PubspecParse::_parseDependencies(const YAML::Node& yaml, QStringList& parse
         require(node, YamlKind::map);
         std::vector<std::shared_ptr<const Dependency>> list;
         for (const auto& entry : node) {
-            const QString name = requiredText(entry.first, key);
+            const QString name = textOrTypeError(entry.first, key);
             if (yamlKind(entry.second) != YamlKind::empty)
                 list.push_back(dependencyOf(name, entry.second));
         }
@@ -348,7 +348,7 @@ void PubspecParse::_parseExecutables(const YAML::Node& yaml, QStringList& parsed
             if (yamlKind(item) != YamlKind::map || item.size() == 0)
                 continue;
             const auto first = *item.begin();
-            requiredText(first.first, QStringLiteral("executables"));
+            textOrTypeError(first.first, QStringLiteral("executables"));
             add(first.first, first.second);
         }
     } else {
@@ -396,7 +396,7 @@ void PubspecParse::_parseScreenshots(const YAML::Node& yaml, QStringList& parsed
             continue;
         Screenshot screenshot;
         screenshot.description.value = textOrEmpty(item["description"], QStringLiteral("description"));
-        screenshot.path.value = addressOf(requiredText(item["path"], QStringLiteral("path")));
+        screenshot.path.value = lenientAddress(textOrTypeError(item["path"], QStringLiteral("path")));
         list.push_back(screenshot);
     }
     _pubspec.screenshots.value = list;
@@ -455,7 +455,7 @@ void PubspecParse::_parseToolkitSection(const YAML::Node& yaml, QStringList& par
                         if (yamlKind(fontNode) != YamlKind::map)
                             continue;
                         FontAsset asset;
-                        asset.asset.value = addressOf(
+                        asset.asset.value = lenientAddress(
                             textOrEmpty(fontNode["asset"], QStringLiteral("asset")).value_or(QString()));
                         if (yamlKind(fontNode["style"]) != YamlKind::empty)
                             asset.style.value = yamlText(fontNode["style"]);

@@ -10,7 +10,7 @@
 namespace qor {
 namespace {
 
-const QString& requiredText(const std::optional<QString>& value, const char* what)
+const QString& requiredField(const std::optional<QString>& value, const char* what)
 {
     if (!value)
         throw std::runtime_error(std::string("The manifest has no ") + what + ".");
@@ -111,7 +111,7 @@ QString QorPubspec::getInstallerFile(InstallerType type, CpuArchitectureService&
         throw std::runtime_error("The manifest has no version.");
     const SemanticVersion& semver = *version.value;
     const QString versionText = semver.toString();
-    const auto packageName = [this] { return requiredText(name.value, "name"); };
+    const auto packageName = [this] { return requiredField(name.value, "name"); };
     switch (type) {
     case InstallerType::apk:
         return QString(packageName()).replace(QLatin1Char('_'), QLatin1Char('-')) + QLatin1Char('_') +
@@ -122,7 +122,7 @@ QString QorPubspec::getInstallerFile(InstallerType type, CpuArchitectureService&
     case InstallerType::dmg:
     case InstallerType::dmg64: {
         const QString title =
-            removeTrailing(requiredText(description.value, "description"), QStringLiteral("."));
+            removeTrailing(requiredField(description.value, "description"), QStringLiteral("."));
         const bool appleSilicon = probe.isPresent() && probe.getCpuArchitecture() == CpuArchitecture::arm64;
         return title +
                (appleSilicon ? QStringLiteral(" Installer (arm64)-") : QStringLiteral(" Installer-")) +

@@ -1,5 +1,6 @@
 #include "qor/state/QorConsumerBase.h"
 
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorListenable.h"
 
 #include <QEvent>
@@ -9,9 +10,7 @@ namespace qor {
 
 QorConsumerBase::QorConsumerBase(QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    bareColumn(this);
     connect(&_rebuildNotifier, &QorListenable::notified, this, &QorConsumerBase::_build);
 }
 

@@ -1,5 +1,6 @@
 #include "qor/state/QorMultiProvider.h"
 
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorProvider.h"
 
 #include <QVBoxLayout>
@@ -20,9 +21,7 @@ QorMultiProvider::QorMultiProvider(const QString& key, std::vector<QorProviderBa
     setObjectName(key);
     if (providers.empty())
         providers.push_back(new QorProvider<NullProvider>([](QWidget*) { return NullProvider(); }));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = bareColumn(this);
     layout->addWidget(providers.front());
     for (std::size_t i = 1; i < providers.size(); ++i)
         providers[i - 1]->setChild(providers[i]);

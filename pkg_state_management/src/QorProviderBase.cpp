@@ -1,5 +1,7 @@
 #include "qor/state/QorProviderBase.h"
 
+#include "qor/state/QorBareLayout.h"
+
 #include <QEvent>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -11,9 +13,7 @@ namespace qor {
 
 QorProviderBase::QorProviderBase(QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    bareColumn(this);
 }
 
 void QorProviderBase::setChild(QWidget* child)

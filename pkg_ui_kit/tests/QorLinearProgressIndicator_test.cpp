@@ -1,3 +1,4 @@
+#include "qor/state/QorBareLayout.h"
 #include "qor/ui_kit/controls/QorLinearProgressIndicator.h"
 
 #include <QApplication>
@@ -11,8 +12,7 @@ TEST(QorLinearProgressIndicator, IsTenHighAndAsWideAsTheParentUpToTwoThousand)
 {
     for (const auto& [parentWidth, expectedWidth] : {std::pair{300, 300}, std::pair{3000, 2000}}) {
         QWidget parent;
-        auto* layout = new QVBoxLayout(&parent);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto* layout = bareColumn(&parent);
         auto* bar = new QorLinearProgressIndicator(0.5, Qt::white);
         layout->addWidget(bar);
         parent.resize(parentWidth, 100);

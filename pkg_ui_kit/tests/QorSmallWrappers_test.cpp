@@ -1,3 +1,4 @@
+#include "qor/state/QorBareLayout.h"
 #include "qor/ui_kit/controls/QorAlertDialog.h"
 #include "qor/ui_kit/controls/QorClickable.h"
 #include "qor/ui_kit/controls/QorText.h"
@@ -37,9 +38,7 @@ TEST(QorConditionalTest, CallsOnlyTheBuilderOfTheCondition)
 TEST(QorNothingTest, TakesNoSpaceInALayout)
 {
     QWidget row;
-    auto* layout = new QHBoxLayout(&row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    auto* layout = bareRow(&row, 10);
     auto* a = new QWidget;
     a->setFixedSize(20, 20);
     auto* b = new QWidget;

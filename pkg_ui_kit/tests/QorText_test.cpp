@@ -1,4 +1,5 @@
 #include "qor/core_ui/ColorExtension.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/theme/QorColorSchemes.h"
 
@@ -39,8 +40,7 @@ TEST(QorTextTest, NowrapStaysOnOneLineAndFadesOutAtTheEnd)
     palette.setColor(QPalette::Window, Qt::white);
     window.setPalette(palette);
     auto* text = QorText::nowrap(kLong);
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(&window);
     layout->addWidget(text);
     window.setFixedSize(200, 40);
     EXPECT_TRUE(text->noWrap());

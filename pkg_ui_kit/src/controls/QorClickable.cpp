@@ -1,5 +1,7 @@
 #include "qor/ui_kit/controls/QorClickable.h"
 
+#include "qor/state/QorBareLayout.h"
+
 #include <QVBoxLayout>
 
 namespace qor {
@@ -8,8 +10,7 @@ QorClickable::QorClickable(QWidget* child, std::function<void(bool)> onHover, QW
     : QWidget(parent), _child(child), _onHover(std::move(onHover))
 {
     setCursor(Qt::PointingHandCursor);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(child);
     setSizePolicy(child->sizePolicy());
 }

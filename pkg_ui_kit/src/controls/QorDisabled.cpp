@@ -1,6 +1,7 @@
 #include "qor/ui_kit/controls/QorDisabled.h"
 
 #include "controls/QorKitStyle.h"
+#include "qor/state/QorBareLayout.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -45,9 +46,7 @@ bool isPointerEvent(QEvent::Type type)
 QorDisabled::QorDisabled(bool disabled, QWidget* child, QWidget* parent)
     : QWidget(parent), _disabled(disabled)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    bareColumn(this);
     if (child)
         setContent(child);
     else

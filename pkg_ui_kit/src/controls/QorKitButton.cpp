@@ -3,6 +3,7 @@
 #include "controls/QorKeyboardFocus.h"
 #include "controls/QorKitStyle.h"
 #include "qor/core_ui/ColorExtension.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorProvider.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
 #include "qor/ui_kit/theme/QorDefaultTextStyle.h"
@@ -31,8 +32,7 @@ QorKitButton::QorKitButton(Style style, QWidget* leading, QWidget* content, QWid
     _row = new QWidget;
     // The button takes every click on its content.
     _row->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* row = new QHBoxLayout(_row);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* row = bareRow(_row);
     for (QWidget* part : {leading, content}) {
         if (part)
             row->addWidget(part, 0, Qt::AlignVCenter);

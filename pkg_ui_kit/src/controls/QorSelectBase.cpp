@@ -3,6 +3,7 @@
 #include "controls/QorKeyboardFocus.h"
 #include "controls/QorKitStyle.h"
 #include "qor/core_ui/ColorExtension.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/ReadContext.h"
 #include "qor/ui_kit/controls/QorDisabled.h"
 #include "qor/ui_kit/controls/QorKitButton.h"
@@ -132,8 +133,7 @@ QorSelectBase::QorSelectBase(bool disabled, QWidget* parent) : QWidget(parent), 
     _field = field;
     connect(field, &QAbstractButton::clicked, this, &QorSelectBase::openPopup);
     _area = new QorDisabled(disabled, field);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(_area);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }

@@ -1,6 +1,7 @@
 #include "qor/ui_kit/controls/QorSelectItemButtonBase.h"
 
 #include "qor/core_ui/ColorExtension.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorProvider.h"
 #include "qor/ui_kit/controls/QorKitButton.h"
 #include "qor/ui_kit/controls/QorText.h"
@@ -37,8 +38,7 @@ QorSelectItemButtonBase::QorSelectItemButtonBase(QorText* label, QWidget* parent
             return theme;
         },
         {}, _kitButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(theme);
     setSizePolicy(_kitButton->sizePolicy());
 }

@@ -2,6 +2,7 @@
 
 #include "controls/QorKitStyle.h"
 #include "qor/core/QorStringExtension.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
 #include "qor/ui_kit/theme/QorKitTheme.h"
@@ -48,8 +49,7 @@ private:
 QorTooltip::QorTooltip(QString message, QWidget* child, QWidget* parent)
     : QWidget(parent), _message(std::move(message)), _child(child)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(child);
     setSizePolicy(child->sizePolicy());
     if (isBlank(_message))

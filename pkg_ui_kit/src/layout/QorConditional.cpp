@@ -1,5 +1,7 @@
 #include "qor/ui_kit/layout/QorConditional.h"
 
+#include "qor/state/QorBareLayout.h"
+
 #include <QVBoxLayout>
 
 namespace qor {
@@ -10,9 +12,7 @@ QorConditional::QorConditional(bool condition, Builder whenTrue, Builder whenFal
 {
     if (key)
         setObjectName(*key);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    bareColumn(this);
     _build();
 }
 

@@ -1,5 +1,7 @@
 #include "qor/ui_kit/layout/QorMeasureSize.h"
 
+#include "qor/state/QorBareLayout.h"
+
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QPointer>
@@ -12,9 +14,7 @@ QorMeasureSize::QorMeasureSize(QWidget* child, std::function<void(QSize)> onChan
                                QWidget* parent)
     : QWidget(parent), _child(child), _onChange(std::move(onChange))
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = bareColumn(this);
     layout->addWidget(_child);
     if (!visible) {
         // Fully transparent: laid out, focusable and clickable, but nothing reaches the screen.

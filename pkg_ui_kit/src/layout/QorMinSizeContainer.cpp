@@ -2,6 +2,7 @@
 
 #include "qor/core/QorUnawaited.h"
 #include "qor/core_ui/ColorExtension.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorDebouncer.h"
 #include "qor/ui_kit/scroll/Bivex.h"
 #include "qor/ui_kit/scroll/QorScrollController.h"
@@ -33,8 +34,7 @@ QorMinSizeContainer::QorMinSizeContainer(QWidget* child, double minWidth, double
     const BivexTrack track;
     _bivex =
         new Bivex(_child, _verticalController, _horizontalController, {}, {}, track, track, {}, {}, {}, true);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(_bivex);
     connect(&_windowSize, &QorListenable::notified, this, &QorMinSizeContainer::layoutChild);
     applyTheme();

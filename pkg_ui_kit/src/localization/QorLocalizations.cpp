@@ -1,14 +1,14 @@
 #include "qor/ui_kit/localization/QorLocalizations.h"
 
+#include "qor/state/QorBareLayout.h"
+
 #include <QVBoxLayout>
 
 namespace qor {
 
 QorLocalizations::QorLocalizations(QWidget* parent) : QWidget(parent)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    bareColumn(this);
 }
 
 void QorLocalizations::load(const QLocale& locale,

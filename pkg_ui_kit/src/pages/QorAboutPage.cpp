@@ -1,6 +1,7 @@
 #include "qor/ui_kit/pages/QorAboutPage.h"
 
 #include "qor/core/QorUnawaited.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/ui_kit/controls/QorIcon.h"
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/localization/QorKitLocalizationsCustom.h"
@@ -79,15 +80,12 @@ QorAboutPage::QorAboutPage(const std::any& argument, QWidget* parent)
     columnLayout->addWidget(new QorText(texts.licensesTitle(), typography.h4));
     auto* tiles = new QWidget;
     tiles->setObjectName(QStringLiteral("about.licenses"));
-    _tilesLayout = new QVBoxLayout(tiles);
-    _tilesLayout->setContentsMargins(0, 0, 0, 0);
-    _tilesLayout->setSpacing(0);
+    _tilesLayout = bareColumn(tiles);
     columnLayout->addWidget(tiles);
     // Spare height stays below the list; the texts above keep the full width to wrap in.
     columnLayout->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(new QorScaffold(new QorScrollContainerV2(column, false),
                                       std::vector<QWidget*>{pageHeader(texts.aboutTitle())}));
     licenseTiles.addListener(this, [this] { showTiles(); });

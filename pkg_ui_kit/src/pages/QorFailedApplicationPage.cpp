@@ -1,6 +1,7 @@
 #include "qor/ui_kit/pages/QorFailedApplicationPage.h"
 
 #include "qor/core_ui/ColorExtension.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorProvider.h"
 #include "qor/ui_kit/controls/QorIcon.h"
 #include "qor/ui_kit/controls/QorIconThemeProperties.h"
@@ -52,8 +53,7 @@ QorFailedApplicationPage::QorFailedApplicationPage(const std::any& argument, QWi
     auto* center = new QVBoxLayout(body);
     center->addWidget(card, 0, Qt::AlignCenter);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(new QorScaffold(body, std::vector<QWidget*>{pageHeader(title)}));
 }
 

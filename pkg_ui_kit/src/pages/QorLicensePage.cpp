@@ -1,5 +1,6 @@
 #include "qor/ui_kit/pages/QorLicensePage.h"
 
+#include "qor/state/QorBareLayout.h"
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/pages/QorPageHeader.h"
 #include "qor/ui_kit/scroll/QorScrollContainerV2.h"
@@ -52,8 +53,7 @@ QorLicensePage::QorLicensePage(const std::any& argument, QWidget* parent)
 
     auto* scaffold = new QorScaffold(new QorScrollContainerV2(column, false),
                                      std::vector<QWidget*>{pageHeader(_detail.title)});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(scaffold);
 }
 

@@ -1,6 +1,7 @@
 #include "qor/ui_kit/scroll/QorScrollContainerV2.h"
 
 #include "qor/core_ui/ColorExtension.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/ui_kit/scroll/Bivex.h"
 #include "qor/ui_kit/scroll/QorScrollController.h"
 #include "qor/ui_kit/theme/QorKitTheme.h"
@@ -19,8 +20,7 @@ QorScrollContainerV2::QorScrollContainerV2(QWidget* child, bool horizontal, QorS
     // Made inside the container, so it waits for the container's tree before measuring the child.
     _bivex = new Bivex(child, _verticalController, _horizontalController, design, design, track, track, {},
                        {}, {}, horizontal, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(_bivex);
     applyTheme();
 }

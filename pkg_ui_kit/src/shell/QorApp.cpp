@@ -2,6 +2,7 @@
 
 #include "qor/core/QorUnawaited.h"
 #include "qor/core_ui/IApplication.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorDebouncer.h"
 #include "qor/state/QorProvider.h"
 #include "qor/state/ReadContext.h"
@@ -74,8 +75,7 @@ QorApp::QorApp(QString title, QWidget* home, Delegates localizationsDelegates, Q
         },
         {}, _localizations);
     QorScrollBehavior::provide(theme, std::make_shared<const QorCustomScrollBehavior>());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(theme);
 
     auto* about = new QShortcut(QKeySequence::HelpContents, this);

@@ -1,5 +1,6 @@
 #include "qor/ui_kit/shell/QorAppBar.h"
 
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorProvider.h"
 #include "qor/ui_kit/controls/QorIconThemeProperties.h"
 #include "qor/ui_kit/controls/QorText.h"
@@ -44,8 +45,7 @@ QorAppBar::QorAppBar(QorText* title, std::vector<QWidget*> trailing, QWidget* pa
         {}, _row);
     auto* context = new QorProvider<QorViewContext>([](QWidget*) { return QorViewContext::appbar; }, {},
                                                     new QorAppBarThemeModifier(icons), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareColumn(this);
     layout->addWidget(context);
 }
 

@@ -1,5 +1,7 @@
 #include "qor/ui_kit/shell/QorQtWindowManager.h"
 
+#include "qor/state/QorBareLayout.h"
+
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QVBoxLayout>
@@ -20,9 +22,7 @@ void QorQtWindowManager::createWindow()
     if (_window)
         return;
     _window = new QWidget;
-    auto* layout = new QVBoxLayout(_window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    bareColumn(_window);
     _window->installEventFilter(this);
 }
 

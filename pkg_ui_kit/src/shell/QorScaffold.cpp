@@ -1,6 +1,7 @@
 #include "qor/ui_kit/shell/QorScaffold.h"
 
 #include "qor/core_ui/ColorExtension.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorProvider.h"
 #include "qor/state/ReadContext.h"
 #include "qor/ui_kit/controls/QorButton.h"
@@ -63,9 +64,7 @@ QWidget* box(const QString& key, QWidget* parent)
 {
     auto* widget = new QWidget(parent);
     widget->setObjectName(key);
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    bareColumn(widget);
     return widget;
 }
 

@@ -1,6 +1,7 @@
 #include "qor/ui_kit/theme/QorAppBarThemeModifier.h"
 
 #include "qor/core_ui/ColorExtension.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorProvider.h"
 #include "qor/ui_kit/shell/QorNavigatorKey.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
@@ -29,9 +30,7 @@ QorAppBarThemeModifier::QorAppBarThemeModifier(QWidget* child, std::optional<Qor
                                                QWidget* parent)
     : QWidget(parent), _child(child), _viewContext(viewContext)
 {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = bareColumn(this);
     layout->addWidget(child);
 }
 

@@ -1,6 +1,7 @@
 #include "qor/ui_kit/version/QorBuildVersionText.h"
 
 #include "qor/core/QorBuildVersion.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorConsumer.h"
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
@@ -18,17 +19,14 @@ QorBuildVersionText::QorBuildVersionText(QWidget* parent) : QWidget(parent)
         new QorConsumer<QorBuildVersion>([](QWidget* position, QorBuildVersion& version, QWidget*) {
             auto* row = new QWidget;
             row->setObjectName(QStringLiteral("buildVersion.row"));
-            auto* layout = new QHBoxLayout(row);
-            layout->setContentsMargins(0, 0, 0, 0);
-            layout->setSpacing(0);
+            auto* layout = bareRow(row);
             auto* text = dimmed(new QorText(textOf(version), QorKitTheme::of(position).typography.xSmall));
             text->setObjectName(QStringLiteral("buildVersion.text"));
             layout->addWidget(text, 0, Qt::AlignVCenter);
             layout->addWidget(new QorPackageServerVersion, 0, Qt::AlignVCenter);
             return row;
         });
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = bareRow(this);
     layout->addWidget(consumer);
 }
 

@@ -1,6 +1,7 @@
 #include "qor/ui_kit/version/QorPackageServerVersion.h"
 
 #include "qor/core/QorUnawaited.h"
+#include "qor/state/QorBareLayout.h"
 #include "qor/state/QorProvider.h"
 #include "qor/ui_kit/controls/QorBlinkText.h"
 #include "qor/ui_kit/controls/QorButton.h"
@@ -17,11 +18,8 @@ QorPackageServerVersion::QorPackageServerVersion(QWidget* parent)
 
 QorPackageServerVersion::QorPackageServerVersion(QorPackageServerVersionCheck::Options options,
                                                  QWidget* parent)
-    : QWidget(parent), _check(new QorPackageServerVersionCheck(std::move(options), this)),
-      _row(new QHBoxLayout(this))
+    : QWidget(parent), _check(new QorPackageServerVersionCheck(std::move(options), this)), _row(bareRow(this))
 {
-    _row->setContentsMargins(0, 0, 0, 0);
-    _row->setSpacing(0);
     connect(&_check->downloadUrl, &QorListenable::notified, this, &QorPackageServerVersion::_build);
     connect(&_check->downloadLabel, &QorListenable::notified, this, &QorPackageServerVersion::_build);
 }

@@ -1,8 +1,10 @@
 #include "qor/ui_kit/version/QorPackageServerVersionCheck.h"
 
 #include "qor/core/QorDebugPrint.h"
+#include "qor/core/QorDeleteLater.h"
 #include "qor/core/QorEnvironment.h"
 #include "qor/core/QorHttpClient.h"
+#include "qor/core/QorPercentEncoding.h"
 #include "qor/core/QorUnawaited.h"
 #include "qor/core_ui/PlatformUtil.h"
 #include "qor/pubspec/QorPubspec.h"
@@ -28,13 +30,9 @@ QString operatingSystem()
 #endif
 }
 
-// Outside values go into request paths as single, fully encoded segments.
-QString segment(const QString& value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
-QUrl addressOf(const QString& text)
+// A request address on the package server; outside values go into it as single, fully encoded
+// path segments. An address that is not absolute is an error.
+QUrl serverAddress(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().isEmpty())
@@ -78,16 +76,10 @@ nlohmann::json jsonBody(const QorHttpResponse& response)
     }
 }
 
-// A client goes after the reply signal that resumed its last request has returned: deleting it
-// from inside that signal would pull the network manager out from under it.
-struct DeleteLater
+// A client goes after the reply signal that resumed its last request has returned.
+QorDeleteLaterPtr<QorHttpClient> makeClient(const QorPackageServerVersionCheck::Options& options)
 {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
-
-std::unique_ptr<QorHttpClient, DeleteLater> makeClient(const QorPackageServerVersionCheck::Options& options)
-{
-    return std::unique_ptr<QorHttpClient, DeleteLater>(
+    return QorDeleteLaterPtr<QorHttpClient>(
         new QorHttpClient({.connectTimeout = options.connectTimeout, .timeout = options.replyTimeout}));
 }
 
@@ -124,7 +116,7 @@ QCoro::Task<> QorPackageServerVersionCheck::check(QorBuildVersion build)
     const QString user = PlatformUtil::username().value_or(QStringLiteral("--"));
     const QString baseUrl = _options.baseUrl();
     const QUrl packageQuery =
-        addressOf(baseUrl + QStringLiteral("/api/packages/") + segment(build.packageName()));
+        serverAddress(baseUrl + QStringLiteral("/api/packages/") + percentEncoded(build.packageName()));
 
     try {
         const auto client = makeClient(_options);
@@ -136,10 +128,11 @@ QCoro::Task<> QorPackageServerVersionCheck::check(QorBuildVersion build)
             if (!self)
                 co_return;
         }
-        const QUrl usageReport = addressOf(
-            baseUrl + QStringLiteral("/api/record/") + segment(build.packageName()) + QLatin1Char('/') +
-            segment(build.semanticVersion()) + QLatin1Char('/') + segment(user) + QLatin1Char('/') +
-            segment(QHostInfo::localHostName()) + QLatin1Char('/') + segment(operatingSystem()));
+        const QUrl usageReport = serverAddress(
+            baseUrl + QStringLiteral("/api/record/") + percentEncoded(build.packageName()) +
+            QLatin1Char('/') + percentEncoded(build.semanticVersion()) + QLatin1Char('/') +
+            percentEncoded(user) + QLatin1Char('/') + percentEncoded(QHostInfo::localHostName()) +
+            QLatin1Char('/') + percentEncoded(operatingSystem()));
         QorHttpRequest report;
         report.method = QStringLiteral("PUT");
         report.url = usageReport;
@@ -172,9 +165,9 @@ QCoro::Task<> QorPackageServerVersionCheck::ON_CheckResponse(nlohmann::json body
     try {
         const auto client = makeClient(_options);
         const QUrl installerQuery =
-            addressOf(baseUrl + QStringLiteral("/api/installers/") + segment(build.packageName()) +
-                      QStringLiteral("/versions/") + segment(latest.toString()) + QLatin1Char('/') +
-                      segment(installerFile));
+            serverAddress(baseUrl + QStringLiteral("/api/installers/") + percentEncoded(build.packageName()) +
+                          QStringLiteral("/versions/") + percentEncoded(latest.toString()) +
+                          QLatin1Char('/') + percentEncoded(installerFile));
         const QorHttpResponse response = co_await client->get(installerQuery);
         if (!self || response.statusCode == 404)
             co_return;
@@ -199,7 +192,7 @@ void QorPackageServerVersionCheck::ON_CheckInstaller(const nlohmann::json& body,
 void QorPackageServerVersionCheck::_showDownload(const SemanticVersion& latest, const QorBuildVersion& build,
                                                  const QString& baseUrl)
 {
-    downloadUrl.setValue(baseUrl + QStringLiteral("/packages/") + segment(build.packageName()));
+    downloadUrl.setValue(baseUrl + QStringLiteral("/packages/") + percentEncoded(build.packageName()));
     downloadLabel.setValue(QStringLiteral("Download ") + latest.toString());
 }
 

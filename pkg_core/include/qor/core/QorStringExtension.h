@@ -24,6 +24,8 @@ inline QString slice(const QString& s, int start, std::optional<int> end = std::
     return stringSlice(s, start, end);
 }
 QString removeTrailing(const QString& s, const QString& suffix);
+// The number with a leading zero when it has one digit, as clocks and dates show it: 7 gives "07".
+QString twoDigits(qint64 value);
 // A floating-point number, else an integer, else a byte size ("1 KB"), else defaultValue.
 double toDouble(const QString& s, double defaultValue = 0);
 
