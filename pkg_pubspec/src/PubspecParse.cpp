@@ -9,6 +9,7 @@
 #include "qor/pubspec/SdkDependency.h"
 
 #include <QTextStream>
+#include <functional>
 
 namespace qor {
 namespace {
@@ -64,21 +65,7 @@ bool booleanOf(const YAML::Node& node)
     return yamlText(node) == QLatin1String("true");
 }
 
-void parseTextList(const YAML::Node& yaml, QStringList& parsed, KeyList<QString>& target)
-{
-    const YAML::Node node = yaml[target.key().toStdString()];
-    if (!node.IsDefined())
-        return;
-    require(node, YamlKind::list);
-    std::vector<QString> items;
-    for (const YAML::Node& item : node)
-        if (yamlKind(item) == YamlKind::text)
-            items.push_back(QString::fromStdString(item.Scalar()));
-    target.value = items;
-    parsed << target.key();
-}
-
-void parseAddressList(const YAML::Node& node, KeyList<QUrl>& target)
+void readAddressList(const YAML::Node& node, KeyList<QUrl>& target)
 {
     std::vector<QUrl> items;
     for (const YAML::Node& item : node)
@@ -86,34 +73,6 @@ void parseAddressList(const YAML::Node& node, KeyList<QUrl>& target)
             if (const auto address = lenientAddress(QString::fromStdString(item.Scalar())))
                 items.push_back(*address);
     target.value = items;
-}
-
-void parseAddressList(const YAML::Node& yaml, QStringList& parsed, KeyList<QUrl>& target)
-{
-    const YAML::Node node = yaml[target.key().toStdString()];
-    if (!node.IsDefined())
-        return;
-    require(node, YamlKind::list);
-    parseAddressList(node, target);
-    parsed << target.key();
-}
-
-void parseText(const YAML::Node& yaml, QStringList& parsed, KeyValue<QString>& target)
-{
-    const YAML::Node node = yaml[target.key().toStdString()];
-    if (!node.IsDefined())
-        return;
-    target.value = textOrEmpty(node, target.key());
-    parsed << target.key();
-}
-
-void parseAddress(const YAML::Node& yaml, QStringList& parsed, KeyValue<QUrl>& target)
-{
-    const YAML::Node node = yaml[target.key().toStdString()];
-    if (!node.IsDefined())
-        return;
-    target.value = lenientAddress(textOrEmpty(node, target.key()).value_or(QString()));
-    parsed << target.key();
 }
 
 void parseConstraint(const YAML::Node& section, KeyValue<VersionConstraint>& target)
@@ -189,150 +148,36 @@ std::shared_ptr<const Dependency> dependencyOf(const QString& name, const YAML::
     notAccepted();
 }
 
-} // namespace
-
-QorPubspec& PubspecParse::_parse(const QString& text)
+void readVersion(const YAML::Node& node, KeyValue<SemanticVersion>& target)
 {
-    try {
-        const YAML::Node yaml = loadYaml(text.toStdString());
-        if (!yaml.IsMap())
-            return _pubspec;
-        QStringList parsed;
-        _parseName(yaml, parsed);
-        _parseVersion(yaml, parsed);
-        _parseDescription(yaml, parsed);
-        _parseEnvironment(yaml, parsed);
-        _parsePublishTo(yaml, parsed);
-        _parseHomepage(yaml, parsed);
-        _parseRepository(yaml, parsed);
-        _parseIssueTracker(yaml, parsed);
-        _parseDocumentation(yaml, parsed);
-        _parseFunding(yaml, parsed);
-        _parseDependencies(yaml, parsed, _pubspec.dependencies, QStringLiteral("dependencies"));
-        _parseDependencies(yaml, parsed, _pubspec.dev_dependencies, QStringLiteral("dev_dependencies"));
-        _parseDependencies(yaml, parsed, _pubspec.dependency_overrides,
-                           QStringLiteral("dependency_overrides"));
-        _parseExecutables(yaml, parsed);
-        _parsePlatforms(yaml, parsed);
-        _parseFalseSecrets(yaml, parsed);
-        _parseScreenshots(yaml, parsed);
-        _parseTopics(yaml, parsed);
-        _parseIgnoredAdvisories(yaml, parsed);
-        _parsePackageAuthors(yaml, parsed);
-        _parseStatus(yaml, parsed);
-        _parseToolkitSection(yaml, parsed);
-        _parseFormatting(yaml, parsed);
-        _parseMsixConfig(yaml, parsed);
-        _parseDependencies(yaml, parsed, _pubspec.qor_dependencies, QStringLiteral("qor_dependencies"));
-        _parseDependencies(yaml, parsed, _pubspec.qor_dev_dependencies,
-                           QStringLiteral("qor_dev_dependencies"));
-        _parseDependencies(yaml, parsed, _pubspec.qor_dependency_overrides,
-                           QStringLiteral("qor_dependency_overrides"));
-        _parse_qor_after_analyze(yaml, parsed);
-        _parse_qor_after_generate(yaml, parsed);
-        _parse_qor_after_make(yaml, parsed);
-        _parse_qor_before_analyze(yaml, parsed);
-        _parse_qor_before_generate(yaml, parsed);
-        _parse_qor_before_make(yaml, parsed);
-
-        _pubspec.unparsed.clear();
-        for (const auto& entry : yaml) {
-            if (yamlKind(entry.first) != YamlKind::text)
-                continue;
-            const QString key = QString::fromStdString(entry.first.Scalar());
-            if (!parsed.contains(key))
-                _pubspec.unparsed.emplace_back(key, entry.second);
-        }
-    } catch (const std::exception& error) {
-        QTextStream err(stderr);
-        err << _pubspec.directory << '\n' << QString::fromStdString(error.what()) << '\n';
-    }
-    return _pubspec;
+    const auto text = textOrEmpty(node, target.key());
+    target.value = text ? SemanticVersion::parse(*text) : SemanticVersion();
 }
 
-void PubspecParse::_parseName(const YAML::Node& yaml, QStringList& parsed)
+void readEnvironment(const YAML::Node& node, Environment& environment)
 {
-    parseText(yaml, parsed, _pubspec.name);
+    require(node, YamlKind::map);
+    parseConstraint(node, environment.sdk);
+    parseConstraint(node, environment.toolkit);
 }
 
-void PubspecParse::_parseVersion(const YAML::Node& yaml, QStringList& parsed)
+void readDependencies(const YAML::Node& node, DependencyList& target)
 {
-    const auto text = textOrEmpty(yaml["version"], QStringLiteral("version"));
-    _pubspec.version.value = text ? SemanticVersion::parse(*text) : SemanticVersion();
-    parsed << QStringLiteral("version");
-}
-
-void PubspecParse::_parseDescription(const YAML::Node& yaml, QStringList& parsed)
-{
-    parseText(yaml, parsed, _pubspec.description);
-}
-
-void PubspecParse::_parseEnvironment(const YAML::Node& yaml, QStringList& parsed)
-{
-    const YAML::Node node = yaml["environment"];
-    if (!node.IsDefined())
+    if (yamlKind(node) == YamlKind::empty)
         return;
     require(node, YamlKind::map);
-    parseConstraint(node, _pubspec.environment.sdk);
-    parseConstraint(node, _pubspec.environment.toolkit);
-    parsed << QStringLiteral("environment");
-}
-
-void PubspecParse::_parsePublishTo(const YAML::Node& yaml, QStringList& parsed)
-{
-    parseAddress(yaml, parsed, _pubspec.publish_to);
-}
-
-void PubspecParse::_parseHomepage(const YAML::Node& yaml, QStringList& parsed)
-{
-    parseAddress(yaml, parsed, _pubspec.homepage);
-}
-
-void PubspecParse::_parseRepository(const YAML::Node& yaml, QStringList& parsed)
-{
-    parseAddress(yaml, parsed, _pubspec.repository);
-}
-
-void PubspecParse::_parseIssueTracker(const YAML::Node& yaml, QStringList& parsed)
-{
-    parseAddress(yaml, parsed, _pubspec.issue_tracker);
-}
-
-void PubspecParse::_parseDocumentation(const YAML::Node& yaml, QStringList& parsed)
-{
-    parseAddress(yaml, parsed, _pubspec.documentation);
-}
-
-void PubspecParse::_parseFunding(const YAML::Node& yaml, QStringList& parsed)
-{
-    parseAddressList(yaml, parsed, _pubspec.funding);
-}
-
-void PubspecParse::_parseDependencies(const YAML::Node& yaml, QStringList& parsed, DependencyList& target,
-                                      const QString& key)
-{
-    const YAML::Node node = yaml[key.toStdString()];
-    if (!node.IsDefined())
-        return;
-    if (yamlKind(node) != YamlKind::empty) {
-        require(node, YamlKind::map);
-        std::vector<std::shared_ptr<const Dependency>> list;
-        for (const auto& entry : node) {
-            const QString name = textOrTypeError(entry.first, key);
-            if (yamlKind(entry.second) != YamlKind::empty)
-                list.push_back(dependencyOf(name, entry.second));
-        }
-        if (!list.empty())
-            target.value = list;
+    std::vector<std::shared_ptr<const Dependency>> list;
+    for (const auto& entry : node) {
+        const QString name = textOrTypeError(entry.first, target.key());
+        if (yamlKind(entry.second) != YamlKind::empty)
+            list.push_back(dependencyOf(name, entry.second));
     }
-    parsed << key;
+    if (!list.empty())
+        target.value = list;
 }
 
-void PubspecParse::_parseExecutables(const YAML::Node& yaml, QStringList& parsed)
+void readExecutables(const YAML::Node& node, Executables& target)
 {
-    const YAML::Node node = yaml["executables"];
-    if (!node.IsDefined())
-        return;
     std::vector<Executable> list;
     const auto add = [&list](const YAML::Node& name, const YAML::Node& script) {
         Executable executable(QString::fromStdString(name.Scalar()));
@@ -348,21 +193,17 @@ void PubspecParse::_parseExecutables(const YAML::Node& yaml, QStringList& parsed
             if (yamlKind(item) != YamlKind::map || item.size() == 0)
                 continue;
             const auto first = *item.begin();
-            textOrTypeError(first.first, QStringLiteral("executables"));
+            textOrTypeError(first.first, target.key());
             add(first.first, first.second);
         }
     } else {
         notAccepted();
     }
-    _pubspec.executables.value = list;
-    parsed << QStringLiteral("executables");
+    target.value = list;
 }
 
-void PubspecParse::_parsePlatforms(const YAML::Node& yaml, QStringList& parsed)
+void readPlatforms(const YAML::Node& node, Platforms& target)
 {
-    const YAML::Node node = yaml["platforms"];
-    if (!node.IsDefined())
-        return;
     std::vector<TargetPlatform> list;
     if (yamlKind(node) == YamlKind::map) {
         for (const auto& entry : node)
@@ -375,20 +216,11 @@ void PubspecParse::_parsePlatforms(const YAML::Node& yaml, QStringList& parsed)
     } else {
         notAccepted();
     }
-    _pubspec.platforms.value = list;
-    parsed << QStringLiteral("platforms");
+    target.value = list;
 }
 
-void PubspecParse::_parseFalseSecrets(const YAML::Node& yaml, QStringList& parsed)
+void readScreenshots(const YAML::Node& node, Screenshots& target)
 {
-    parseAddressList(yaml, parsed, _pubspec.false_secrets);
-}
-
-void PubspecParse::_parseScreenshots(const YAML::Node& yaml, QStringList& parsed)
-{
-    const YAML::Node node = yaml["screenshots"];
-    if (!node.IsDefined())
-        return;
     require(node, YamlKind::list);
     std::vector<Screenshot> list;
     for (const YAML::Node& item : node) {
@@ -399,91 +231,60 @@ void PubspecParse::_parseScreenshots(const YAML::Node& yaml, QStringList& parsed
         screenshot.path.value = lenientAddress(textOrTypeError(item["path"], QStringLiteral("path")));
         list.push_back(screenshot);
     }
-    _pubspec.screenshots.value = list;
-    parsed << QStringLiteral("screenshots");
+    target.value = list;
 }
 
-void PubspecParse::_parseTopics(const YAML::Node& yaml, QStringList& parsed)
+std::vector<FontAsset> fontAssetsOf(const YAML::Node& list)
 {
-    parseTextList(yaml, parsed, _pubspec.topics);
-}
-
-void PubspecParse::_parseIgnoredAdvisories(const YAML::Node& yaml, QStringList& parsed)
-{
-    parseTextList(yaml, parsed, _pubspec.ignored_advisories);
-}
-
-void PubspecParse::_parsePackageAuthors(const YAML::Node& yaml, QStringList& parsed)
-{
-    parseTextList(yaml, parsed, _pubspec.qor_package_authors);
-}
-
-void PubspecParse::_parseStatus(const YAML::Node& yaml, QStringList& parsed)
-{
-    parseText(yaml, parsed, _pubspec.qor_status);
-}
-
-void PubspecParse::_parseToolkitSection(const YAML::Node& yaml, QStringList& parsed)
-{
-    ToolkitSection& toolkit = _pubspec.toolkit;
-    const YAML::Node node = yaml[ToolkitSection::kKey.toStdString()];
-    if (!node.IsDefined())
-        return;
-    if (yamlKind(node) != YamlKind::empty) {
-        require(node, YamlKind::map);
-        if (has(node, "uses-material-design"))
-            toolkit.usesMaterialDesign.value = booleanOf(node["uses-material-design"]);
-        if (has(node, "generate"))
-            toolkit.generate.value = booleanOf(node["generate"]);
-        if (has(node, "assets")) {
-            require(node["assets"], YamlKind::list);
-            parseAddressList(node["assets"], toolkit.assets);
-        }
-        if (has(node, "fonts")) {
-            require(node["fonts"], YamlKind::list);
-            std::vector<FontFamily> families;
-            for (const YAML::Node& item : node["fonts"]) {
-                require(item, YamlKind::map);
-                if (!has(item, "family"))
-                    continue;
-                FontFamily family;
-                family.family.value = textOrEmpty(item["family"], QStringLiteral("family"));
-                if (has(item, "fonts")) {
-                    require(item["fonts"], YamlKind::list);
-                    std::vector<FontAsset> assets;
-                    for (const YAML::Node& fontNode : item["fonts"]) {
-                        if (yamlKind(fontNode) != YamlKind::map)
-                            continue;
-                        FontAsset asset;
-                        asset.asset.value = lenientAddress(
-                            textOrEmpty(fontNode["asset"], QStringLiteral("asset")).value_or(QString()));
-                        if (yamlKind(fontNode["style"]) != YamlKind::empty)
-                            asset.style.value = yamlText(fontNode["style"]);
-                        if (yamlKind(fontNode["weight"]) != YamlKind::empty)
-                            asset.weight.value = yamlText(fontNode["weight"]);
-                        assets.push_back(asset);
-                    }
-                    family.fonts.value = assets;
-                }
-                families.push_back(family);
-            }
-            toolkit.fonts.value = families;
-        }
+    require(list, YamlKind::list);
+    std::vector<FontAsset> assets;
+    for (const YAML::Node& fontNode : list) {
+        if (yamlKind(fontNode) != YamlKind::map)
+            continue;
+        FontAsset asset;
+        asset.asset.value =
+            lenientAddress(textOrEmpty(fontNode["asset"], QStringLiteral("asset")).value_or(QString()));
+        if (yamlKind(fontNode["style"]) != YamlKind::empty)
+            asset.style.value = yamlText(fontNode["style"]);
+        if (yamlKind(fontNode["weight"]) != YamlKind::empty)
+            asset.weight.value = yamlText(fontNode["weight"]);
+        assets.push_back(asset);
     }
-    parsed << ToolkitSection::kKey;
+    return assets;
 }
 
-void PubspecParse::_parseFormatting(const YAML::Node& yaml, QStringList& parsed)
+void readToolkitSection(const YAML::Node& node, ToolkitSection& toolkit)
 {
-    parseTextList(yaml, parsed, _pubspec.qor_formatting);
-}
-
-void PubspecParse::_parseMsixConfig(const YAML::Node& yaml, QStringList& parsed)
-{
-    MsixConfig& config = _pubspec.msix_config;
-    const YAML::Node node = yaml[MsixConfig::kKey.toStdString()];
-    if (!node.IsDefined())
+    if (yamlKind(node) == YamlKind::empty)
         return;
+    require(node, YamlKind::map);
+    if (has(node, "uses-material-design"))
+        toolkit.usesMaterialDesign.value = booleanOf(node["uses-material-design"]);
+    if (has(node, "generate"))
+        toolkit.generate.value = booleanOf(node["generate"]);
+    if (has(node, "assets")) {
+        require(node["assets"], YamlKind::list);
+        readAddressList(node["assets"], toolkit.assets);
+    }
+    if (has(node, "fonts")) {
+        require(node["fonts"], YamlKind::list);
+        std::vector<FontFamily> families;
+        for (const YAML::Node& item : node["fonts"]) {
+            require(item, YamlKind::map);
+            if (!has(item, "family"))
+                continue;
+            FontFamily family;
+            family.family.value = textOrEmpty(item["family"], QStringLiteral("family"));
+            if (has(item, "fonts"))
+                family.fonts.value = fontAssetsOf(item["fonts"]);
+            families.push_back(family);
+        }
+        toolkit.fonts.value = families;
+    }
+}
+
+void readMsixConfig(const YAML::Node& node, MsixConfig& config)
+{
     require(node, YamlKind::map);
     for (KeyValue<QString>* entry : config.textEntries()) {
         const YAML::Node value = node[entry->key().toStdString()];
@@ -492,37 +293,126 @@ void PubspecParse::_parseMsixConfig(const YAML::Node& yaml, QStringList& parsed)
     }
     if (has(node, "install_certificate"))
         config.install_certificate.value = booleanOf(node["install_certificate"]);
-    parsed << MsixConfig::kKey;
 }
 
-void PubspecParse::_parse_qor_after_analyze(const YAML::Node& yaml, QStringList& parsed)
+// One top-level section of the manifest: its key and how its node is read into the model. A
+// section whose key is missing is passed over unless it is always read; a read one counts as parsed.
+struct Section
 {
-    parseTextList(yaml, parsed, _pubspec.qor_after_analyze);
+    QString key;
+    std::function<void(const YAML::Node&)> read;
+    bool always = false;
+};
+
+template <class Target>
+Section section(const QString& key, void (*read)(const YAML::Node&, Target&), Target& target)
+{
+    return {key, [read, &target](const YAML::Node& node) { read(node, target); }};
 }
 
-void PubspecParse::_parse_qor_after_generate(const YAML::Node& yaml, QStringList& parsed)
+template <class Target> Section section(Target& target, void (*read)(const YAML::Node&, Target&))
 {
-    parseTextList(yaml, parsed, _pubspec.qor_after_generate);
+    return section(target.key(), read, target);
 }
 
-void PubspecParse::_parse_qor_after_make(const YAML::Node& yaml, QStringList& parsed)
+void readText(const YAML::Node& node, KeyValue<QString>& target)
 {
-    parseTextList(yaml, parsed, _pubspec.qor_after_make);
+    target.value = textOrEmpty(node, target.key());
 }
 
-void PubspecParse::_parse_qor_before_analyze(const YAML::Node& yaml, QStringList& parsed)
+void readAddress(const YAML::Node& node, KeyValue<QUrl>& target)
 {
-    parseTextList(yaml, parsed, _pubspec.qor_before_analyze);
+    target.value = lenientAddress(textOrEmpty(node, target.key()).value_or(QString()));
 }
 
-void PubspecParse::_parse_qor_before_generate(const YAML::Node& yaml, QStringList& parsed)
+void readTextList(const YAML::Node& node, KeyList<QString>& target)
 {
-    parseTextList(yaml, parsed, _pubspec.qor_before_generate);
+    require(node, YamlKind::list);
+    std::vector<QString> items;
+    for (const YAML::Node& item : node)
+        if (yamlKind(item) == YamlKind::text)
+            items.push_back(QString::fromStdString(item.Scalar()));
+    target.value = items;
 }
 
-void PubspecParse::_parse_qor_before_make(const YAML::Node& yaml, QStringList& parsed)
+void readAddresses(const YAML::Node& node, KeyList<QUrl>& target)
 {
-    parseTextList(yaml, parsed, _pubspec.qor_before_make);
+    require(node, YamlKind::list);
+    readAddressList(node, target);
+}
+
+// The sections in the order they are read: the first failure ends the parse.
+std::vector<Section> sectionsOf(QorPubspec& p)
+{
+    Section version = section(p.version, readVersion);
+    version.always = true;
+    return {
+        section(p.name, readText),
+        version,
+        section(p.description, readText),
+        section(Environment::kKey, readEnvironment, p.environment),
+        section(p.publish_to, readAddress),
+        section(p.homepage, readAddress),
+        section(p.repository, readAddress),
+        section(p.issue_tracker, readAddress),
+        section(p.documentation, readAddress),
+        section(p.funding, readAddresses),
+        section(p.dependencies, readDependencies),
+        section(p.dev_dependencies, readDependencies),
+        section(p.dependency_overrides, readDependencies),
+        section(p.executables, readExecutables),
+        section(p.platforms, readPlatforms),
+        section(p.false_secrets, readAddresses),
+        section(p.screenshots, readScreenshots),
+        section(p.topics, readTextList),
+        section(p.ignored_advisories, readTextList),
+        section(p.qor_package_authors, readTextList),
+        section(p.qor_status, readText),
+        section(ToolkitSection::kKey, readToolkitSection, p.toolkit),
+        section(p.qor_formatting, readTextList),
+        section(MsixConfig::kKey, readMsixConfig, p.msix_config),
+        section(p.qor_dependencies, readDependencies),
+        section(p.qor_dev_dependencies, readDependencies),
+        section(p.qor_dependency_overrides, readDependencies),
+        section(p.qor_after_analyze, readTextList),
+        section(p.qor_after_generate, readTextList),
+        section(p.qor_after_make, readTextList),
+        section(p.qor_before_analyze, readTextList),
+        section(p.qor_before_generate, readTextList),
+        section(p.qor_before_make, readTextList),
+    };
+}
+
+} // namespace
+
+QorPubspec& PubspecParse::_parse(const QString& text)
+{
+    try {
+        const YAML::Node yaml = loadYaml(text.toStdString());
+        if (!yaml.IsMap())
+            return _pubspec;
+        QStringList parsed;
+        for (const Section& entry : sectionsOf(_pubspec)) {
+            const YAML::Node node = yaml[entry.key.toStdString()];
+            if (!node.IsDefined() && !entry.always)
+                continue;
+            entry.read(node);
+            parsed << entry.key;
+        }
+
+        _pubspec.unparsed.clear();
+        for (const auto& entry : yaml) {
+            if (yamlKind(entry.first) != YamlKind::text)
+                continue;
+            const QString key = QString::fromStdString(entry.first.Scalar());
+            if (!parsed.contains(key))
+                _pubspec.unparsed.emplace_back(key, entry.second);
+        }
+    } catch (const std::exception& error) {
+        QTextStream err(stderr);
+        err << _pubspec.directory << '\n' << QString::fromStdString(error.what()) << '\n';
+    }
+    return _pubspec;
 }
 
 } // namespace qor
