@@ -1,6 +1,8 @@
 #include "qor/ui_kit/theme/QorFonts.h"
 
+#include <QDir>
 #include <QFontInfo>
+#include <QResource>
 #include <gtest/gtest.h>
 
 using namespace qor;
@@ -28,4 +30,15 @@ TEST(QorFontsTest, AlternativeFamilyNamesMapToGeist)
     QorFonts::ensureLoaded();
     EXPECT_EQ(QFontInfo(QFont("Geist Sans")).family(), QorFonts::sansFamily());
     EXPECT_EQ(QFontInfo(QFont("GeistMono")).family(), QorFonts::monoFamily());
+}
+
+TEST(QorFontsTest, FontFilesAreStoredUncompressedSoTheyAreReadInPlace)
+{
+    QorFonts::ensureLoaded();
+    const QDir dir(QStringLiteral(":/qor/fonts"));
+    const QStringList files = dir.entryList({QStringLiteral("*.ttf")}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files)
+        EXPECT_EQ(QResource(dir.filePath(file)).compressionAlgorithm(), QResource::NoCompression)
+            << file.toStdString();
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QResource>
 #include <QTextStream>
 
 // The resources live in a static library: the linker keeps them only when referenced.
@@ -19,7 +20,13 @@ void QorFonts::ensureLoaded()
         initFontResources();
         const QDir dir(QStringLiteral(":/qor/fonts"));
         for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-            if (QFontDatabase::addApplicationFont(dir.filePath(file)) < 0) {
+            const QResource font(dir.filePath(file));
+            // Read in place: the font data is copied neither now nor when a face is first drawn.
+            const QByteArray data = font.compressionAlgorithm() == QResource::NoCompression
+                                        ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()),
+                                                                  qsizetype(font.size()))
+                                        : font.uncompressedData();
+            if (QFontDatabase::addApplicationFontFromData(data) < 0) {
                 QTextStream(stderr) << "Cannot load font " << file << Qt::endl;
             }
         }
