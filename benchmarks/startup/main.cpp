@@ -49,7 +49,7 @@ void reportPeakAndQuit()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak %ld\n", usage.ru_maxrss);
+    std::printf("platform %s\npeak %ld\n", qPrintable(QGuiApplication::platformName()), usage.ru_maxrss);
     std::fflush(stdout);
     QCoreApplication::quit();
 }
@@ -151,6 +151,8 @@ struct Sample
     // Processor time and wall time of the running timer, in the "running" child only.
     double runningCpuMs = 0;
     double runningWallMs = 0;
+    // The platform plugin Qt chose, so the figures say what they were measured on.
+    QString platform;
 };
 
 // Starts this program as the child of `kind` in an empty home and reads its reports.
@@ -199,6 +201,8 @@ std::optional<Sample> measure(const QString& kind, int runningSeconds)
         const QList<QByteArray> words = line.split(' ');
         if (words.size() == 2 && words[0] == "frame")
             frame = words[1].toLongLong();
+        else if (words.size() == 2 && words[0] == "platform")
+            sample.platform = QString::fromUtf8(words[1]);
         else if (words.size() == 2 && words[0] == "peak")
             peakKiB = words[1].toDouble();
         else if (words.size() == 3 && words[0] == "running") {
@@ -279,7 +283,7 @@ int main(int argc, char** argv)
     const bool memoryMet = appMiB - bareMiB <= kMemoryGoalMiB;
     const bool runningMet = runningPercent <= kRunningCpuGoalPercent;
     out << QStringLiteral("platform %1, %2 runs each (median time, highest peak)\n")
-               .arg(QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM")), QString::number(runs));
+               .arg(samples[QStringLiteral("app")].front().platform, QString::number(runs));
     out << QStringLiteral("first frame: bare window %1 ms, tracker %2 ms: %3x, goal at most %4x: %5\n")
                .arg(bareMs, 0, 'f', 0)
                .arg(appMs, 0, 'f', 0)
