@@ -59,7 +59,7 @@ constexpr int kCardInset = 12;
 
 QString joinTime(qint64 hours, qint64 minutes, qint64 seconds)
 {
-    return twoDigits(hours) + ':' + twoDigits(minutes) + ':' + twoDigits(seconds);
+    return twoDigits(hours) + QLatin1Char(':') + twoDigits(minutes) + QLatin1Char(':') + twoDigits(seconds);
 }
 
 // Whole hours, then minutes and seconds within the hour, each cut toward zero.

@@ -3,7 +3,8 @@
 namespace qor {
 
 NotImplementedException::NotImplementedException(const QString& message)
-    : std::runtime_error(("NotImplementedException: message=" + message).toStdString()), _message(message)
+    : std::runtime_error(QStringLiteral("NotImplementedException: message=%1").arg(message).toStdString()),
+      _message(message)
 {}
 
 QString NotImplementedException::toString() const

@@ -55,8 +55,8 @@ bool isSuccess(int status)
 // JSON when the reply says so (an empty JSON body is null), else the text.
 nlohmann::ordered_json decode(const QorHttpHeaders& headers, const QByteArray& body)
 {
-    const QString contentType = headers.value("content-type").value_or(QString());
-    if (!contentType.contains("json", Qt::CaseInsensitive))
+    const QString contentType = headers.value(QStringLiteral("content-type")).value_or(QString());
+    if (!contentType.contains(QLatin1String("json"), Qt::CaseInsensitive))
         return QString::fromUtf8(body).toStdString();
     if (body.trimmed().isEmpty())
         return nullptr;
@@ -115,14 +115,14 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
         interceptor->onRequest(request);
     if (_closed)
         _fail(QorHttpException(QorHttpException::Kind::closed, request.method, request.url,
-                               "the client is closed"));
+                               QStringLiteral("the client is closed")));
 
     // The user information never goes on the wire: the authorization header says who calls.
     QNetworkRequest networkRequest(request.url.adjusted(QUrl::RemoveUserInfo));
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                                 QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, values] : request.headers.entries())
-        networkRequest.setRawHeader(name.toUtf8(), values.join(", ").toUtf8());
+        networkRequest.setRawHeader(name.toUtf8(), values.join(QStringLiteral(", ")).toUtf8());
     const QByteArray verb = request.method.toUtf8();
     QNetworkReply* sent = request.body ? _network->sendCustomRequest(networkRequest, verb, *request.body)
                                        : _network->sendCustomRequest(networkRequest, verb);
@@ -136,7 +136,7 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
     co_await sent;
     if (!self || !reply)
         throw QorHttpException(QorHttpException::Kind::cancelled, request.method, request.url,
-                               "the client is gone");
+                               QStringLiteral("the client is gone"));
     std::erase(_inFlight, reply);
     const QorDeleteLaterPtr<QNetworkReply> done(sent);
 
@@ -147,7 +147,7 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
     if (!status.isValid()) {
         if (sent->error() == QNetworkReply::OperationCanceledError)
             _fail(QorHttpException(QorHttpException::Kind::cancelled, request.method, request.url,
-                                   "the request was aborted"));
+                                   QStringLiteral("the request was aborted")));
         _fail(QorHttpException(QorHttpException::Kind::connection, request.method, request.url,
                                sent->errorString()));
     }
@@ -178,9 +178,10 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
         response.data = decode(response.headers, body);
     } catch (const DecodingFailure& error) {
         response.data = QString::fromUtf8(body).toStdString();
-        _fail(QorHttpException(QorHttpException::Kind::decoding, request.method, request.url,
-                               QStringLiteral("the reply is not valid JSON (%1)").arg(error.what()),
-                               response));
+        _fail(QorHttpException(
+            QorHttpException::Kind::decoding, request.method, request.url,
+            QStringLiteral("the reply is not valid JSON (%1)").arg(QString::fromUtf8(error.what())),
+            response));
     }
 
     for (const auto& interceptor : _interceptors)

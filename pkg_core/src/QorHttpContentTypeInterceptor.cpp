@@ -4,8 +4,8 @@ namespace qor {
 
 void QorHttpContentTypeInterceptor::onRequest(QorHttpRequest& request)
 {
-    if (request.body && !request.headers.contains("content-type"))
-        request.headers.set("content-type", "application/json");
+    if (request.body && !request.headers.contains(QStringLiteral("content-type")))
+        request.headers.set(QStringLiteral("content-type"), QStringLiteral("application/json"));
 }
 
 } // namespace qor

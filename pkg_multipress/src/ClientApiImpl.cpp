@@ -12,9 +12,9 @@ namespace qor {
 
 namespace {
 
-const QString kEmployeesListPath = "/connector/employees/getEmployeesList";
-const QString kEmployeeInfoPath = "/connector/employees/getEmployeeInfo";
-const QString kWorksheetsPath = "/connector/employees/handleWorkSheets";
+const QString kEmployeesListPath = QStringLiteral("/connector/employees/getEmployeesList");
+const QString kEmployeeInfoPath = QStringLiteral("/connector/employees/getEmployeeInfo");
+const QString kWorksheetsPath = QStringLiteral("/connector/employees/handleWorkSheets");
 
 } // namespace
 
@@ -45,10 +45,10 @@ QorHttpRequest ClientApiImpl::_request(const QString& method, const QString& pat
     QStringList pairs;
     for (const auto& [name, value] : query) {
         if (value)
-            pairs << formEncoded(name) + "=" + formEncoded(*value);
+            pairs << formEncoded(name) + QStringLiteral("=") + formEncoded(*value);
     }
     if (!pairs.isEmpty())
-        url += "?" + pairs.join("&");
+        url += QStringLiteral("?") + pairs.join(QStringLiteral("&"));
     QorHttpRequest request;
     request.method = method;
     request.url = QUrl(url, QUrl::StrictMode);
@@ -59,7 +59,8 @@ QCoro::Task<MultipressReply<EmployeesGetEmployeesListResponse>>
 ClientApiImpl::getConnectorEmployeesGetEmployeesList(std::optional<QString> filter,
                                                      std::optional<QString> lastupdate)
 {
-    auto request = _request("GET", kEmployeesListPath, {{"filter", filter}, {"lastupdate", lastupdate}});
+    auto request = _request(QStringLiteral("GET"), kEmployeesListPath,
+                            {{QStringLiteral("filter"), filter}, {QStringLiteral("lastupdate"), lastupdate}});
     const auto response = co_await _dio().fetch(std::move(request));
     co_return MultipressReply<EmployeesGetEmployeesListResponse>{
         EmployeesGetEmployeesListResponse::fromJson(response.data)};
@@ -68,8 +69,9 @@ ClientApiImpl::getConnectorEmployeesGetEmployeesList(std::optional<QString> filt
 QCoro::Task<MultipressReply<EmployeesGetEmployeeInfoResponse>>
 ClientApiImpl::getConnectorEmployeesGetEmployeeInfo(qint64 employeeNumber, std::optional<QString> id)
 {
-    auto request = _request("GET", kEmployeeInfoPath,
-                            {{"employee_number", QString::number(employeeNumber)}, {"id", id}});
+    auto request = _request(
+        QStringLiteral("GET"), kEmployeeInfoPath,
+        {{QStringLiteral("employee_number"), QString::number(employeeNumber)}, {QStringLiteral("id"), id}});
     const auto response = co_await _dio().fetch(std::move(request));
     co_return MultipressReply<EmployeesGetEmployeeInfoResponse>{
         EmployeesGetEmployeeInfoResponse::fromJson(response.data)};
@@ -78,9 +80,9 @@ ClientApiImpl::getConnectorEmployeesGetEmployeeInfo(qint64 employeeNumber, std::
 QCoro::Task<MultipressReply<std::vector<EmployeesHandleWorksheetsGetResponse>>>
 ClientApiImpl::getConnectorEmployeesHandleWorkSheets(QorInstant date, qint64 employeeNumber)
 {
-    auto request = _request("GET", kWorksheetsPath,
-                            {{"date", MultipressDateTime(date).toIso8601String()},
-                             {"employee_number", QString::number(employeeNumber)}});
+    auto request = _request(QStringLiteral("GET"), kWorksheetsPath,
+                            {{QStringLiteral("date"), MultipressDateTime(date).toIso8601String()},
+                             {QStringLiteral("employee_number"), QString::number(employeeNumber)}});
     const auto response = co_await _dio().fetch(std::move(request));
     if (!response.data.is_array())
         throw MultipressJsonException("The worksheet list is not a JSON array");
@@ -93,12 +95,12 @@ ClientApiImpl::getConnectorEmployeesHandleWorkSheets(QorInstant date, qint64 emp
 
 QCoro::Task<MultipressReply<QString>> ClientApiImpl::putConnectorEmployeesHandleWorkSheets(QString body)
 {
-    return _sendText("PUT", std::move(body));
+    return _sendText(QStringLiteral("PUT"), std::move(body));
 }
 
 QCoro::Task<MultipressReply<QString>> ClientApiImpl::postConnectorEmployeesHandleWorkSheets(QString body)
 {
-    return _sendText("POST", std::move(body));
+    return _sendText(QStringLiteral("POST"), std::move(body));
 }
 
 QCoro::Task<MultipressReply<QString>> ClientApiImpl::_sendText(QString method, QString body)

@@ -6,9 +6,9 @@ QString toString(ConfigKey key)
 {
     switch (key) {
     case ConfigKey::test:
-        return "ConfigKey.test";
+        return QStringLiteral("ConfigKey.test");
     case ConfigKey::live:
-        return "ConfigKey.live";
+        return QStringLiteral("ConfigKey.live");
     }
     return {};
 }

@@ -7,7 +7,7 @@
 
 namespace qor {
 
-const QString HttpLoggingInterceptor::TAG = "[HTTP]";
+const QString HttpLoggingInterceptor::TAG = QStringLiteral("[HTTP]");
 
 namespace {
 
@@ -49,24 +49,26 @@ HttpLoggingInterceptor::HttpLoggingInterceptor(Printer printer)
 
 void HttpLoggingInterceptor::onRequest(QorHttpRequest& request)
 {
-    _print(TAG + "--> " + request.method + " " +
+    _print(TAG + QStringLiteral("--> ") + request.method + QStringLiteral(" ") +
            QString::fromUtf8(request.url.toEncoded(QUrl::RemoveUserInfo)));
     for (const auto& [name, values] : request.headers.entries()) {
-        if (name.compare("authorization", Qt::CaseInsensitive) == 0)
+        if (name.compare(QStringLiteral("authorization"), Qt::CaseInsensitive) == 0)
             continue;
         for (const QString& value : values)
-            _print(TAG + "[HEADER]" + name + ":" + value);
+            _print(TAG + QStringLiteral("[HEADER]") + name + QStringLiteral(":") + value);
     }
     if (request.body)
         _printData(QString::fromUtf8(*request.body));
-    _print(TAG + "--> END " + request.method);
+    _print(TAG + QStringLiteral("--> END ") + request.method);
 }
 
 void HttpLoggingInterceptor::onResponse(QorHttpResponse& response)
 {
-    _print(TAG + "<-- " + QString::number(response.statusCode) + " " + response.statusMessage);
+    _print(TAG + QStringLiteral("<-- ") + QString::number(response.statusCode) + QStringLiteral(" ") +
+           response.statusMessage);
     for (const auto& [name, values] : response.headers.entries())
-        _print(TAG + "[HEADER]" + name + ":[" + values.join(", ") + "]");
+        _print(TAG + QStringLiteral("[HEADER]") + name + QStringLiteral(":[") +
+               values.join(QStringLiteral(", ")) + QStringLiteral("]"));
     const auto& data = response.data;
     if (data.is_object())
         _prettyPrintJson(data);
@@ -74,12 +76,12 @@ void HttpLoggingInterceptor::onResponse(QorHttpResponse& response)
         _printData(QString::fromStdString(data.get<std::string>()));
     else if (!data.is_null() && !data.is_array())
         _printData(QString::fromStdString(data.dump()));
-    _print(TAG + "<-- END HTTP");
+    _print(TAG + QStringLiteral("<-- END HTTP"));
 }
 
 void HttpLoggingInterceptor::onError(const QorHttpException& error)
 {
-    _print(TAG + "<-- HTTP FAILED: " + QString::fromUtf8(error.what()));
+    _print(TAG + QStringLiteral("<-- HTTP FAILED: ") + QString::fromUtf8(error.what()));
 }
 
 void HttpLoggingInterceptor::_prettyPrintJson(const nlohmann::ordered_json& object) const
@@ -99,8 +101,8 @@ void HttpLoggingInterceptor::_printData(const QString& text) const
         if (!bytes.isEmpty() && (static_cast<unsigned char>(bytes.back()) & 0x80))
             bytes.chop(1);
     }
-    for (const QString& line : QString::fromUtf8(bytes).split('\n'))
-        _print(TAG + "[DATA]" + line);
+    for (const QString& line : QString::fromUtf8(bytes).split(QLatin1Char('\n')))
+        _print(TAG + QStringLiteral("[DATA]") + line);
     if (bytes.size() < whole)
         _print(TAG + QStringLiteral("[DATA]... %1 more bytes not shown").arg(whole - bytes.size()));
 }

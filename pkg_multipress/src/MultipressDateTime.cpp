@@ -17,11 +17,11 @@ constexpr qint64 kMaxMilliseconds = 8'640'000'000'000'000;
 
 QString formatIso(const QDateTime& dateTime, int microsecond, bool utc)
 {
-    QString text = dateTime.toString("yyyy-MM-ddTHH:mm:ss.zzz");
+    QString text = dateTime.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
     if (microsecond != 0)
-        text += QStringLiteral("%1").arg(microsecond, 3, 10, QChar('0'));
+        text += QStringLiteral("%1").arg(microsecond, 3, 10, QLatin1Char('0'));
     if (utc)
-        text += "Z";
+        text += QLatin1Char('Z');
     return text;
 }
 
@@ -29,8 +29,8 @@ QString formatIso(const QDateTime& dateTime, int microsecond, bool utc)
 
 MultipressDateTime MultipressDateTime::parse(const QString& text)
 {
-    static const QRegularExpression pattern(
-        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)");
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d)(?:[T ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
     const auto match = pattern.match(text);
     if (!match.hasMatch())
         throw MultipressJsonException("Invalid date-time");
@@ -39,13 +39,13 @@ MultipressDateTime MultipressDateTime::parse(const QString& text)
     if (!date.isValid() || !time.isValid())
         throw MultipressJsonException("Invalid date-time");
     // The fraction is read to the microsecond; further digits are dropped.
-    const qint64 fraction = match.captured(7).left(6).leftJustified(6, '0').toLongLong();
+    const qint64 fraction = match.captured(7).left(6).leftJustified(6, QLatin1Char('0')).toLongLong();
 
     const bool utc = !match.captured(8).isEmpty();
     qint64 offsetMinutes = 0;
     if (!match.captured(9).isEmpty()) {
         offsetMinutes = match.captured(10).toInt() * 60 + match.captured(11).toInt();
-        if (match.captured(9) == "-")
+        if (match.captured(9) == QLatin1Char('-'))
             offsetMinutes = -offsetMinutes;
     }
     const qint64 ms =

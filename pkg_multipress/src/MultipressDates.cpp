@@ -23,7 +23,7 @@ qint64 toMultipressTimestamp(QorInstant dateTime)
 
 QString toFormattedDate(QorInstant dateTime)
 {
-    return _shortDateFormatter().toString(toLocalDateTime(dateTime).date(), "yyyy-MM-dd");
+    return _shortDateFormatter().toString(toLocalDateTime(dateTime).date(), QStringLiteral("yyyy-MM-dd"));
 }
 
 } // namespace qor

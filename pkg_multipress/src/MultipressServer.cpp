@@ -11,9 +11,9 @@ namespace qor {
 
 MultipressServer MultipressServer::fromSettings(ConfigKey key)
 {
-    const QString entry = key == ConfigKey::live ? "LIVE" : "TEST";
-    const QString hostName = "MULTIPRESS_" + entry + "_HOST";
-    const QString tokenName = "MULTIPRESS_" + entry + "_TOKEN";
+    const QString entry = key == ConfigKey::live ? QStringLiteral("LIVE") : QStringLiteral("TEST");
+    const QString hostName = QStringLiteral("MULTIPRESS_%1_HOST").arg(entry);
+    const QString tokenName = QStringLiteral("MULTIPRESS_%1_TOKEN").arg(entry);
     const QString title = QStringLiteral("The %1 connector is not configured: ").arg(toString(key));
     QorSettingSet settings;
     try {
@@ -25,34 +25,34 @@ MultipressServer MultipressServer::fromSettings(ConfigKey key)
     const auto required = [&](const QString& name) {
         auto value = settings.value(name);
         if (!value)
-            problems << name + " is missing";
+            problems << name + QStringLiteral(" is missing");
         return value.value_or(QString());
     };
 
     MultipressServer server;
     server.host = required(hostName);
-    server.userName = required("MULTIPRESS_USER");
-    server.password = required("MULTIPRESS_PASSWORD");
+    server.userName = required(QStringLiteral("MULTIPRESS_USER"));
+    server.password = required(QStringLiteral("MULTIPRESS_PASSWORD"));
     server.token = required(tokenName);
     if (!server.host.isEmpty()) {
         QUrl probe;
         probe.setHost(server.host, QUrl::StrictMode);
         if (!probe.isValid() || probe.host().isEmpty())
-            problems << hostName + " is not a host name";
+            problems << hostName + QStringLiteral(" is not a host name");
     }
-    static const QRegularExpression tokenPattern("^[0-9a-f]{64}$");
+    static const QRegularExpression tokenPattern(QStringLiteral("^[0-9a-f]{64}$"));
     if (!server.token.isEmpty() && !tokenPattern.match(server.token).hasMatch())
-        problems << tokenName + " is not 64 lower-case hexadecimal digits";
-    if (const auto port = settings.value("MULTIPRESS_PORT")) {
+        problems << tokenName + QStringLiteral(" is not 64 lower-case hexadecimal digits");
+    if (const auto port = settings.value(QStringLiteral("MULTIPRESS_PORT"))) {
         bool ok = false;
         server.port = port->toInt(&ok);
         if (!ok || server.port < 1 || server.port > 65535)
-            problems << "MULTIPRESS_PORT is not a port number";
+            problems << QStringLiteral("MULTIPRESS_PORT is not a port number");
     }
-    if (const auto scheme = settings.value("MULTIPRESS_SCHEME")) {
+    if (const auto scheme = settings.value(QStringLiteral("MULTIPRESS_SCHEME"))) {
         server.scheme = *scheme;
-        if (server.scheme != "http" && server.scheme != "https")
-            problems << "MULTIPRESS_SCHEME is neither http nor https";
+        if (server.scheme != QLatin1String("http") && server.scheme != QLatin1String("https"))
+            problems << QStringLiteral("MULTIPRESS_SCHEME is neither http nor https");
     }
     if (!problems.isEmpty()) {
         // Said so that a user who set the rest in the environment knows why it is not read.
@@ -61,7 +61,8 @@ MultipressServer MultipressServer::fromSettings(ConfigKey key)
                 ? QString()
                 : QStringLiteral(" (%1 names connector settings, so it must name them all)")
                       .arg(settings.file);
-        throw MultipressSettingsException((title + problems.join(", ") + source).toStdString());
+        throw MultipressSettingsException(
+            QString(title + problems.join(QStringLiteral(", ")) + source).toStdString());
     }
     return server;
 }

@@ -17,9 +17,9 @@ namespace qor {
 
 namespace {
 
-const QString kPrepress = "Prepress";
+const QString kPrepress = QStringLiteral("Prepress");
 // Logged when a failure of the employee load has no text of its own.
-const QString kUnknownFailure = "The HTTP request failed without a reason";
+const QString kUnknownFailure = QStringLiteral("The HTTP request failed without a reason");
 
 QString dataOf(const EmployeesHandleWorksheetsPayload& payload)
 {
@@ -28,12 +28,12 @@ QString dataOf(const EmployeesHandleWorksheetsPayload& payload)
 
 QString orNull(const std::optional<QString>& text)
 {
-    return text.value_or("null");
+    return text.value_or(QStringLiteral("null"));
 }
 
 QString orNull(const std::optional<qint64>& number)
 {
-    return number ? QString::number(*number) : "null";
+    return number ? QString::number(*number) : QStringLiteral("null");
 }
 
 } // namespace
@@ -59,7 +59,7 @@ MultipressWrapper::~MultipressWrapper() = default;
 
 QorLogger& MultipressWrapper::_logger()
 {
-    return QorLogger::named("MultipressWrapper");
+    return QorLogger::named(QStringLiteral("MultipressWrapper"));
 }
 
 MultipressClient& MultipressWrapper::_client() const
@@ -78,7 +78,7 @@ void MultipressWrapper::_loadEmployees()
 
     auto* httpClient = new QorHttpClient({.timeout = _requestTimeout}, this);
     httpClient->interceptors().push_back(std::make_shared<HttpLoggingInterceptor>());
-    httpClient->baseHeaders().set("authorization", "Bearer " + server.token);
+    httpClient->baseHeaders().set(QStringLiteral("authorization"), QStringLiteral("Bearer ") + server.token);
     _httpClient = httpClient;
     _multipress = std::make_unique<MultipressClient>(httpClient, server.baseUrl());
     _employeeLoadTimer.start();
@@ -127,7 +127,7 @@ QCoro::Task<> MultipressWrapper::_loadEmployeeList()
                          std::back_inserter(prepress),
                          [](const auto& employee) { return employee.department == kPrepress; });
             std::stable_sort(prepress.begin(), prepress.end(), [](const auto& a, const auto& b) {
-                return a.name.value_or("--") < b.name.value_or("--");
+                return a.name.value_or(QStringLiteral("--")) < b.name.value_or(QStringLiteral("--"));
             });
             employees.setValue(std::make_shared<const std::vector<EmployeesGetEmployeesListResponseEmployee>>(
                 std::move(prepress)));
@@ -149,11 +149,11 @@ QCoro::Task<> MultipressWrapper::_loadConfiguration()
 {
     trace(_logger());
     QPointer<MultipressWrapper> self(this);
-    const auto employeeId = co_await QorPreferences::getInt("employeeId");
+    const auto employeeId = co_await QorPreferences::getInt(QStringLiteral("employeeId"));
     if (!self)
         co_return;
     selectedEmployeeId.setValue(employeeId.value_or(selectedEmployeeId.value()));
-    const auto operationId = co_await QorPreferences::getInt("operationId");
+    const auto operationId = co_await QorPreferences::getInt(QStringLiteral("operationId"));
     if (!self)
         co_return;
     selectedOperationId.setValue(operationId.value_or(selectedOperationId.value()));
@@ -163,10 +163,12 @@ QCoro::Task<> MultipressWrapper::_saveConfiguration()
 {
     trace(_logger());
     QPointer<MultipressWrapper> self(this);
-    co_await QorPreferences::set("employeeId", QVariant::fromValue(selectedEmployeeId.value()));
+    co_await QorPreferences::set(QStringLiteral("employeeId"),
+                                 QVariant::fromValue(selectedEmployeeId.value()));
     if (!self)
         co_return;
-    co_await QorPreferences::set("operationId", QVariant::fromValue(selectedOperationId.value()));
+    co_await QorPreferences::set(QStringLiteral("operationId"),
+                                 QVariant::fromValue(selectedOperationId.value()));
 }
 
 QCoro::Task<> MultipressWrapper::_loadOperations()
@@ -189,8 +191,8 @@ QCoro::Task<> MultipressWrapper::_loadOperations()
     if (!self)
         co_return;
     for (const auto& worksheet : worksheets.data)
-        info(_logger(), orNull(worksheet.operation) + ", " + orNull(worksheet.startTime) + ", " +
-                            orNull(worksheet.stopTime));
+        info(_logger(), orNull(worksheet.operation) + QStringLiteral(", ") + orNull(worksheet.startTime) +
+                            QStringLiteral(", ") + orNull(worksheet.stopTime));
 
     const bool bookingWaits = std::any_of(_waiting.begin(), _waiting.end(), [employee](const auto& booking) {
         return booking.employeeNumber == employee;
@@ -221,8 +223,8 @@ MultipressWrapper::_fetchOpenWorksheet(MultipressBooking booking)
 
 QString MultipressWrapper::_worksheetForm(const MultipressBooking& booking)
 {
-    return "date=" + toFormattedDate(booking.time) +
-           "&employee_number=" + QString::number(booking.employeeNumber);
+    return QStringLiteral("date=") + toFormattedDate(booking.time) + QStringLiteral("&employee_number=") +
+           QString::number(booking.employeeNumber);
 }
 
 MultipressBooking MultipressWrapper::_bookingOf(MultipressBooking::Transition transition) const
@@ -310,12 +312,12 @@ QCoro::Task<> MultipressWrapper::_startOperation(MultipressBooking booking)
                                         .startTime = toMultipressTimestamp(booking.time),
                                         .employeeNumber = booking.employeeNumber,
                                         .operationReady = false});
-    const QString body = _worksheetForm(booking) + "&data=" + dataOf(payload);
+    const QString body = _worksheetForm(booking) + QStringLiteral("&data=") + dataOf(payload);
     const auto reply = co_await _client().client().putConnectorEmployeesHandleWorkSheets(body);
     if (!self)
         co_return;
     trace(_logger(), reply.data);
-    trace(_logger(), "START");
+    trace(_logger(), QStringLiteral("START"));
 }
 
 QCoro::Task<> MultipressWrapper::_stopOperation(MultipressBooking booking)
@@ -330,13 +332,14 @@ QCoro::Task<> MultipressWrapper::_stopOperation(MultipressBooking booking)
         EmployeesHandleWorksheetsPayload::fromJson(open->toJson())
             .copyWith({.stopTime = toMultipressTimestamp(booking.time), .operationReady = true});
     // The id comes from the server: encoded, so it cannot add fields to the form.
-    const QString id = payload.id ? percentEncoded(*payload.id, kUriComponentKept) : "null";
-    const QString body = _worksheetForm(booking) + "&id=" + id + "&data=" + dataOf(payload);
+    const QString id = payload.id ? percentEncoded(*payload.id, kUriComponentKept) : QStringLiteral("null");
+    const QString body =
+        _worksheetForm(booking) + QStringLiteral("&id=") + id + QStringLiteral("&data=") + dataOf(payload);
     const auto reply = co_await _client().client().postConnectorEmployeesHandleWorkSheets(body);
     if (!self)
         co_return;
     trace(_logger(), reply.data);
-    trace(_logger(), "CLOSE");
+    trace(_logger(), QStringLiteral("CLOSE"));
 }
 
 } // namespace qor

@@ -3,7 +3,7 @@
 namespace qor {
 
 VersionFormatException::VersionFormatException(const QString& message)
-    : std::runtime_error(("FormatException: " + message).toStdString())
+    : std::runtime_error(QStringLiteral("FormatException: %1").arg(message).toStdString())
 {}
 
 } // namespace qor

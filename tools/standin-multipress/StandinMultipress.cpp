@@ -72,7 +72,7 @@ StandinMultipress::StandinMultipress(const QByteArray& fixture, QString token, P
 QByteArray StandinMultipress::defaultFixture()
 {
     initFixtureResource();
-    QFile file(":/standin-multipress/fixture.json");
+    QFile file(QStringLiteral(":/standin-multipress/fixture.json"));
     file.open(QIODevice::ReadOnly);
     return file.readAll();
 }
@@ -83,7 +83,7 @@ bool StandinMultipress::handleRequest(const QHttpServerRequest& request, QTcpSoc
     const QString path = request.url().path();
     const Behaviour behaviour = _behaviours.count(method) ? _behaviours.at(method) : Behaviour{};
     Reply reply{401, "text/plain", "Unauthorized"};
-    if (request.value("authorization") == ("Bearer " + _token).toUtf8()) {
+    if (request.value("authorization") == "Bearer " + _token.toUtf8()) {
         if (!behaviour.failStatus || behaviour.failAfterEffect)
             reply = _answer(method, path, request);
         if (behaviour.failStatus)
@@ -116,21 +116,21 @@ bool StandinMultipress::handleRequest(const QHttpServerRequest& request, QTcpSoc
 StandinMultipress::Reply StandinMultipress::_answer(const QString& method, const QString& path,
                                                     const QHttpServerRequest& request)
 {
-    if (method == "GET" && path == "/connector/employees/getEmployeesList")
+    if (method == QLatin1String("GET") && path == QLatin1String("/connector/employees/getEmployeesList"))
         return {
             200, "application/json",
             jsonBody(Json{{"errortext", nullptr},
                           {"errornumber", 0},
                           {"employees", _fixture["employees"]},
                           {"timestamp", QDateTime::currentDateTime().toString(Qt::ISODate).toStdString()}})};
-    if (method == "GET" && path == "/connector/employees/getEmployeeInfo")
+    if (method == QLatin1String("GET") && path == QLatin1String("/connector/employees/getEmployeeInfo"))
         return _employeeInfo(request);
-    if (path == "/connector/employees/handleWorkSheets") {
-        if (method == "GET")
+    if (path == QLatin1String("/connector/employees/handleWorkSheets")) {
+        if (method == QLatin1String("GET"))
             return _worksheets(request);
-        if (method == "PUT")
+        if (method == QLatin1String("PUT"))
             return _open(request.body());
-        if (method == "POST")
+        if (method == QLatin1String("POST"))
             return _close(request.body());
     }
     return {404, "text/plain", "Not Found"};
@@ -139,7 +139,7 @@ StandinMultipress::Reply StandinMultipress::_answer(const QString& method, const
 StandinMultipress::Reply StandinMultipress::_employeeInfo(const QHttpServerRequest& request) const
 {
     bool ok = false;
-    const qint64 number = request.query().queryItemValue("employee_number").toLongLong(&ok);
+    const qint64 number = request.query().queryItemValue(QStringLiteral("employee_number")).toLongLong(&ok);
     if (!ok)
         return {400, "text/plain", "employee_number is required"};
     for (const auto& employee : _fixture["employees"]) {
@@ -160,8 +160,9 @@ StandinMultipress::Reply StandinMultipress::_worksheets(const QHttpServerRequest
 {
     const QUrlQuery query = request.query();
     bool ok = false;
-    const qint64 number = query.queryItemValue("employee_number").toLongLong(&ok);
-    const std::string day = query.queryItemValue("date", QUrl::FullyDecoded).left(10).toStdString();
+    const qint64 number = query.queryItemValue(QStringLiteral("employee_number")).toLongLong(&ok);
+    const std::string day =
+        query.queryItemValue(QStringLiteral("date"), QUrl::FullyDecoded).left(10).toStdString();
     if (!ok || day.size() != 10)
         return {400, "text/plain", "date and employee_number are required"};
     Json list = Json::array();
@@ -175,7 +176,8 @@ StandinMultipress::Reply StandinMultipress::_worksheets(const QHttpServerRequest
 StandinMultipress::Reply StandinMultipress::_open(const QByteArray& body)
 {
     const auto form = formOf(body);
-    const auto data = form.count("data") ? parseJson(form.at("data").toUtf8()) : Json();
+    const auto data =
+        form.count(QStringLiteral("data")) ? parseJson(form.at(QStringLiteral("data")).toUtf8()) : Json();
     if (!data.is_object())
         return {400, "text/plain", "data must be a JSON object"};
     const QString id = QStringLiteral("WS-%1").arg(_nextId++);
@@ -190,8 +192,10 @@ StandinMultipress::Reply StandinMultipress::_open(const QByteArray& body)
 StandinMultipress::Reply StandinMultipress::_close(const QByteArray& body)
 {
     const auto form = formOf(body);
-    const auto data = form.count("data") ? parseJson(form.at("data").toUtf8()) : Json();
-    const std::string id = form.count("id") ? form.at("id").toStdString() : std::string();
+    const auto data =
+        form.count(QStringLiteral("data")) ? parseJson(form.at(QStringLiteral("data")).toUtf8()) : Json();
+    const std::string id =
+        form.count(QStringLiteral("id")) ? form.at(QStringLiteral("id")).toStdString() : std::string();
     if (!data.is_object())
         return {400, "text/plain", "data must be a JSON object"};
     for (auto& sheet : _sheets) {

@@ -72,11 +72,13 @@ bool StandinPackageServer::handleRequest(const QHttpServerRequest& request, QTcp
             QHttpServerResponse(static_cast<Status>(_settings.packageStatus)).write(std::move(responder));
             return true;
         }
-        const QJsonObject pubspec{{"name", _settings.packageName},
-                                  {"version", _settings.latestVersion},
-                                  {"description", _settings.description}};
-        const QJsonObject latest{{"version", _settings.latestVersion}, {"pubspec", pubspec}};
-        QHttpServerResponse(QJsonObject{{"name", _settings.packageName}, {"latest", latest}})
+        const QJsonObject pubspec{{QStringLiteral("name"), _settings.packageName},
+                                  {QStringLiteral("version"), _settings.latestVersion},
+                                  {QStringLiteral("description"), _settings.description}};
+        const QJsonObject latest{{QStringLiteral("version"), _settings.latestVersion},
+                                 {QStringLiteral("pubspec"), pubspec}};
+        QHttpServerResponse(
+            QJsonObject{{QStringLiteral("name"), _settings.packageName}, {QStringLiteral("latest"), latest}})
             .write(std::move(responder));
         return true;
     }
@@ -87,15 +89,16 @@ bool StandinPackageServer::handleRequest(const QHttpServerRequest& request, QTcp
             QHttpServerResponse(static_cast<Status>(_settings.installerStatus)).write(std::move(responder));
             return true;
         }
-        QHttpServerResponse(
-            QJsonObject{{"package", segments[2]}, {"version", segments[4]}, {"file", segments[5]}})
+        QHttpServerResponse(QJsonObject{{QStringLiteral("package"), segments[2]},
+                                        {QStringLiteral("version"), segments[4]},
+                                        {QStringLiteral("file"), segments[5]}})
             .write(std::move(responder));
         return true;
     }
     if (method == QLatin1String("PUT") && segments.size() == 7 && segments[0] == QLatin1String("api") &&
         segments[1] == QLatin1String("record")) {
         _usageReports << segments.mid(2);
-        QHttpServerResponse(QJsonObject{{"recorded", true}}).write(std::move(responder));
+        QHttpServerResponse(QJsonObject{{QStringLiteral("recorded"), true}}).write(std::move(responder));
         return true;
     }
     if (method == QLatin1String("GET") && segments.size() == 2 && segments[0] == QLatin1String("packages") &&

@@ -32,7 +32,7 @@ QorTextStyle sized(double size, int weight = 400)
 
 void save(QWidget* widget, const QString& name)
 {
-    const QString path = outputDir.filePath(name + ".png");
+    const QString path = outputDir.filePath(name + QStringLiteral(".png"));
     widget->grab().save(path);
     QTextStream(stdout) << path << Qt::endl;
 }
@@ -85,50 +85,59 @@ void hover(QorButton* button)
 void buttons()
 {
     Panel panel;
-    panel.add("filled", QorButton::filled("Start", std::nullopt, {}));
-    auto* hovered = QorButton::filled("Start", std::nullopt, {});
-    panel.add("filled, hovered", hovered);
-    panel.add("filled with icon", QorButton::filled("Pause", std::nullopt, {}, false, QorIcons::pause));
-    panel.add("filled, disabled", QorButton::filled("Start", std::nullopt, {}, true, QorIcons::play));
-    panel.add("coloured", QorButton::filled("Yes", QColor::fromRgba(0xFF198754), {}));
-    auto* colouredHover = QorButton::filled("No", QColor::fromRgba(0xFFDC3545), {});
-    panel.add("coloured, hovered", colouredHover);
-    panel.add("coloured, disabled", QorButton::filled("Yes", QColor::fromRgba(0xFF198754), {}, true));
-    panel.add("disabled in disabled area",
-              new QorDisabled(true, QorButton::filled("Reset", std::nullopt, {}, true, QorIcons::refresh)));
-    panel.add("icon", QorButton::icon(QorIcons::refresh, {}));
+    panel.add(QStringLiteral("filled"), QorButton::filled(QStringLiteral("Start"), std::nullopt, {}));
+    auto* hovered = QorButton::filled(QStringLiteral("Start"), std::nullopt, {});
+    panel.add(QStringLiteral("filled, hovered"), hovered);
+    panel.add(QStringLiteral("filled with icon"),
+              QorButton::filled(QStringLiteral("Pause"), std::nullopt, {}, false, QorIcons::pause));
+    panel.add(QStringLiteral("filled, disabled"),
+              QorButton::filled(QStringLiteral("Start"), std::nullopt, {}, true, QorIcons::play));
+    panel.add(QStringLiteral("coloured"),
+              QorButton::filled(QStringLiteral("Yes"), QColor::fromRgba(0xFF198754), {}));
+    auto* colouredHover = QorButton::filled(QStringLiteral("No"), QColor::fromRgba(0xFFDC3545), {});
+    panel.add(QStringLiteral("coloured, hovered"), colouredHover);
+    panel.add(QStringLiteral("coloured, disabled"),
+              QorButton::filled(QStringLiteral("Yes"), QColor::fromRgba(0xFF198754), {}, true));
+    panel.add(QStringLiteral("disabled in disabled area"),
+              new QorDisabled(true, QorButton::filled(QStringLiteral("Reset"), std::nullopt, {}, true,
+                                                      QorIcons::refresh)));
+    panel.add(QStringLiteral("icon"), QorButton::icon(QorIcons::refresh, {}));
     auto* iconHover = QorButton::icon(QorIcons::menu, {});
-    panel.add("icon, hovered", iconHover);
-    panel.add("icon, disabled", QorButton::icon(QorIcons::refresh, {}, true));
-    panel.add("link", new QorButton(QorButtonMode::link, new QorText("Download 1.2.0"), {}));
-    panel.add("fab", QorButton::fab(std::nullopt, QorIcons::chevronsLeft, {}));
-    panel.add("fab, coloured", QorButton::fab(QColor::fromRgba(0xFF198754), QorIcons::play, {}));
-    panel.add("fab, scaled", scaled(QorButton::fab(std::nullopt, QorIcons::chevronsRight, {})));
-    auto* linkHover = new QorButton(QorButtonMode::link, new QorText("Download 1.2.0"), {});
-    panel.add("link, hovered", linkHover);
+    panel.add(QStringLiteral("icon, hovered"), iconHover);
+    panel.add(QStringLiteral("icon, disabled"), QorButton::icon(QorIcons::refresh, {}, true));
+    panel.add(QStringLiteral("link"),
+              new QorButton(QorButtonMode::link, new QorText(QStringLiteral("Download 1.2.0")), {}));
+    panel.add(QStringLiteral("fab"), QorButton::fab(std::nullopt, QorIcons::chevronsLeft, {}));
+    panel.add(QStringLiteral("fab, coloured"),
+              QorButton::fab(QColor::fromRgba(0xFF198754), QorIcons::play, {}));
+    panel.add(QStringLiteral("fab, scaled"),
+              scaled(QorButton::fab(std::nullopt, QorIcons::chevronsRight, {})));
+    auto* linkHover = new QorButton(QorButtonMode::link, new QorText(QStringLiteral("Download 1.2.0")), {});
+    panel.add(QStringLiteral("link, hovered"), linkHover);
     panel.showAndSettle();
     for (QorButton* button : {hovered, colouredHover, iconHover, linkHover})
         hover(button);
-    save(&panel, "buttons");
+    save(&panel, QStringLiteral("buttons"));
 }
 
 void texts()
 {
     Panel panel;
-    panel.add("text", new QorText("Prepress"));
-    panel.add("dimmed", dimmed(new QorText("Version 0.0.3")));
-    auto* fading = QorText::nowrap("Qor - work time tracker for the prepress department");
+    panel.add(QStringLiteral("text"), new QorText(QStringLiteral("Prepress")));
+    panel.add(QStringLiteral("dimmed"), dimmed(new QorText(QStringLiteral("Version 0.0.3"))));
+    auto* fading = QorText::nowrap(QStringLiteral("Qor - work time tracker for the prepress department"));
     fading->setFixedWidth(160);
-    panel.add("nowrap, too long", fading);
-    auto* wrapping = new QorText("Do you really want to reset the work timer of today?");
+    panel.add(QStringLiteral("nowrap, too long"), fading);
+    auto* wrapping = new QorText(QStringLiteral("Do you really want to reset the work timer of today?"));
     wrapping->setFixedWidth(160);
-    panel.add("wrapping", wrapping);
+    panel.add(QStringLiteral("wrapping"), wrapping);
     QorTextStyle clock = sized(30, 600);
     clock.fontFamily = QorFonts::monoFamily();
-    panel.add("clock", new QorText("07:42:00", clock));
-    panel.add("disabled", new QorText("Operation", std::nullopt, std::nullopt, std::nullopt, true));
+    panel.add(QStringLiteral("clock"), new QorText(QStringLiteral("07:42:00"), clock));
+    panel.add(QStringLiteral("disabled"),
+              new QorText(QStringLiteral("Operation"), std::nullopt, std::nullopt, std::nullopt, true));
     panel.showAndSettle();
-    save(&panel, "texts");
+    save(&panel, QStringLiteral("texts"));
 }
 
 void icons()
@@ -152,10 +161,11 @@ void icons()
         {"warning", QorIcons::warning},
     };
     for (const auto& [name, icon] : members)
-        panel.add(name, new QorIcon(icon));
-    panel.add("warning, coloured", new QorIcon(QorIcons::warning, QColor::fromRgba(0xFFFFC107)));
+        panel.add(QString::fromLatin1(name), new QorIcon(icon));
+    panel.add(QStringLiteral("warning, coloured"),
+              new QorIcon(QorIcons::warning, QColor::fromRgba(0xFFFFC107)));
     panel.showAndSettle();
-    save(&panel, "icons");
+    save(&panel, QStringLiteral("icons"));
 }
 
 QorSelect<QString>* makeSelect(std::optional<QString> value, std::vector<QString> items, bool disabled)
@@ -171,29 +181,35 @@ QorSelect<QString>* makeSelect(std::optional<QString> value, std::vector<QString
 void selects()
 {
     Panel panel;
-    panel.add("select", makeSelect(QString("Jan Peeters"), {"Jan Peeters", "An Claes"}, false));
-    panel.add("select, empty", makeSelect(std::nullopt, {}, false));
-    panel.add("select, disabled", makeSelect(QString("Imposition"), {"Imposition"}, true));
-    auto* open = makeSelect(QString("Proofing"), {"Imposition", "Proofing", "Plate making", "--"}, false);
-    panel.add("select, open", open);
+    panel.add(QStringLiteral("select"),
+              makeSelect(QStringLiteral("Jan Peeters"),
+                         {QStringLiteral("Jan Peeters"), QStringLiteral("An Claes")}, false));
+    panel.add(QStringLiteral("select, empty"), makeSelect(std::nullopt, {}, false));
+    panel.add(QStringLiteral("select, disabled"),
+              makeSelect(QStringLiteral("Imposition"), {QStringLiteral("Imposition")}, true));
+    auto* open = makeSelect(QStringLiteral("Proofing"),
+                            {QStringLiteral("Imposition"), QStringLiteral("Proofing"),
+                             QStringLiteral("Plate making"), QStringLiteral("--")},
+                            false);
+    panel.add(QStringLiteral("select, open"), open);
     panel.showAndSettle();
-    save(&panel, "selects");
+    save(&panel, QStringLiteral("selects"));
 
     open->openPopup();
     QCoreApplication::processEvents();
     auto* entry = open->popup()->findChildren<QorSelectItemButtonBase*>().at(1);
     QHoverEvent event(QEvent::HoverEnter, QPointF(2, 2), QPointF(2, 2), QPointF(-1, -1));
     QCoreApplication::sendEvent(entry->kitButton(), &event);
-    save(open->popup(), "select-popup");
+    save(open->popup(), QStringLiteral("select-popup"));
 
     std::vector<QString> many;
     for (int i = 1; i <= 30; ++i)
-        many.push_back(QString("Operation with a long descriptive name number %1").arg(i));
+        many.push_back(QStringLiteral("Operation with a long descriptive name number %1").arg(i));
     auto* big = makeSelect(many.front(), many, false);
     big->show();
     big->openPopup();
     QCoreApplication::processEvents();
-    save(big->popup(), "select-popup-limited");
+    save(big->popup(), QStringLiteral("select-popup-limited"));
     big->closePopup();
     delete big;
     open->closePopup();
@@ -202,36 +218,38 @@ void selects()
 void tooltip()
 {
     Panel panel;
-    auto* tip = new QorTooltip("Dock the drawer", QorButton::icon(QorIcons::chevronsLeft, {}));
-    panel.add("tooltip", tip);
+    auto* tip =
+        new QorTooltip(QStringLiteral("Dock the drawer"), QorButton::icon(QorIcons::chevronsLeft, {}));
+    panel.add(QStringLiteral("tooltip"), tip);
     panel.showAndSettle();
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(tip, &enter);
-    QTimer* wait = tip->findChild<QTimer*>("tooltip.wait");
+    QTimer* wait = tip->findChild<QTimer*>(QStringLiteral("tooltip.wait"));
     QTimerEvent elapsed(wait->timerId());
     QCoreApplication::sendEvent(wait, &elapsed);
     tip->tooltipWindow()->setWindowOpacity(1.0);
-    save(tip->tooltipWindow(), "tooltip");
+    save(tip->tooltipWindow(), QStringLiteral("tooltip"));
 }
 
 void dialog()
 {
     Panel panel;
-    panel.add("behind the dialog", QorButton::filled("Reset", std::nullopt, {}, false, QorIcons::refresh));
+    panel.add(QStringLiteral("behind the dialog"),
+              QorButton::filled(QStringLiteral("Reset"), std::nullopt, {}, false, QorIcons::refresh));
     panel.resize(455, 300);
     panel.showAndSettle();
     auto* title = new QWidget;
     auto* titleRow = new QHBoxLayout(title);
     titleRow->setContentsMargins(0, 0, 0, 0);
     titleRow->addWidget(new QorIcon(QorIcons::warning, QColor::fromRgba(0xFFFFC107)));
-    titleRow->addWidget(new QorText("Reset", sized(18, 600)), 1);
-    QorAlertDialog alert(title, new QorText("Do you really want to reset the timer?"),
-                         {QorButton::filled("No", QColor::fromRgba(0xFFDC3545), {}),
-                          QorButton::filled("Yes", QColor::fromRgba(0xFF198754), {})},
+    titleRow->addWidget(new QorText(QStringLiteral("Reset"), sized(18, 600)), 1);
+    QorAlertDialog alert(title, new QorText(QStringLiteral("Do you really want to reset the timer?")),
+                         {QorButton::filled(QStringLiteral("No"), QColor::fromRgba(0xFFDC3545), {}),
+                          QorButton::filled(QStringLiteral("Yes"), QColor::fromRgba(0xFF198754), {})},
                          Qt::transparent, &panel);
     alert.open();
     QCoreApplication::processEvents();
-    save(&alert, "alert-dialog");
+    save(&alert, QStringLiteral("alert-dialog"));
     alert.close();
 }
 

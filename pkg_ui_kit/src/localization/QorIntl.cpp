@@ -83,17 +83,17 @@ std::optional<QString> QorIntl::canonicalizedLocale(const QString& name)
     static const QRegularExpression rest(QStringLiteral("[.@].*$"));
     QString bare = name.trimmed();
     bare.remove(rest);
-    bare.replace('-', '_');
+    bare.replace(QLatin1Char('-'), QLatin1Char('_'));
     static const QRegularExpression shape(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z0-9]+)*$"));
     if (!shape.match(bare).hasMatch())
         return std::nullopt;
-    auto parts = bare.split('_');
+    auto parts = bare.split(QLatin1Char('_'));
     parts.front() = parts.front().toLower();
     for (qsizetype i = 1; i < parts.size(); ++i) {
         if (parts[i].size() == 2)
             parts[i] = parts[i].toUpper();
     }
-    return parts.join('_');
+    return parts.join(QLatin1Char('_'));
 }
 
 } // namespace qor

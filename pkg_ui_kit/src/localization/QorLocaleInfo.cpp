@@ -4,8 +4,8 @@ namespace qor {
 
 QLocale QorLocaleInfo::toLocale() const
 {
-    const auto parts = code.split('_');
-    return QLocale(parts.front() + '_' + parts.back());
+    const auto parts = code.split(QLatin1Char('_'));
+    return QLocale(parts.front() + QLatin1Char('_') + parts.back());
 }
 
 } // namespace qor

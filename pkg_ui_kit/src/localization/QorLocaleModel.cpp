@@ -63,12 +63,12 @@ QString QorLocaleModel::language() const
 QString QorLocaleModel::country() const
 {
     const QString current = locale();
-    return current.mid(current.lastIndexOf('_') + 1);
+    return current.mid(current.lastIndexOf(QLatin1Char('_')) + 1);
 }
 
 QLocale QorLocaleModel::localeObject() const
 {
-    return QLocale(language() + '_' + country());
+    return QLocale(language() + QLatin1Char('_') + country());
 }
 
 std::vector<QorLocaleInfo> QorLocaleModel::locales() const
@@ -130,7 +130,7 @@ QString QorLocaleModel::_normalizeLocale(const QString& locale)
 {
     if (locale.size() < 6)
         return locale;
-    return stringSlice(locale, 0, 2) + '_' + stringSlice(locale, -2);
+    return stringSlice(locale, 0, 2) + QLatin1Char('_') + stringSlice(locale, -2);
 }
 
 } // namespace qor

@@ -35,8 +35,9 @@ std::vector<QorLicenseEntry> loadEntries()
     const auto index = QJsonDocument::fromJson(readResource(QStringLiteral("index.json")).toUtf8()).array();
     for (const auto& item : index) {
         const auto object = item.toObject();
-        entries.push_back({object["package"].toString(), object["license"].toString(),
-                           QorLicenseRegistry::parseParagraphs(readResource(object["file"].toString()))});
+        entries.push_back(
+            {object[QLatin1String("package")].toString(), object[QLatin1String("license")].toString(),
+             QorLicenseRegistry::parseParagraphs(readResource(object[QLatin1String("file")].toString()))});
     }
     return entries;
 }
@@ -83,10 +84,10 @@ std::vector<QorLicenseParagraph> QorLicenseRegistry::parseParagraphs(const QStri
     std::vector<QorLicenseParagraph> paragraphs;
     static const QRegularExpression blankLines(QStringLiteral("\\n(?:[ \\t]*\\n)+"));
     for (const auto& block : text.split(blankLines, Qt::SkipEmptyParts)) {
-        const auto lines = block.split('\n');
+        const auto lines = block.split(QLatin1Char('\n'));
         const QString& first = lines.front();
         qsizetype leading = 0;
-        while (leading < first.size() && first[leading] == ' ')
+        while (leading < first.size() && first[leading] == QLatin1Char(' '))
             ++leading;
         QStringList parts;
         for (const auto& line : lines) {
@@ -95,7 +96,7 @@ std::vector<QorLicenseParagraph> QorLicenseRegistry::parseParagraphs(const QStri
         }
         if (parts.isEmpty())
             continue;
-        QString joined = parts.join(' ');
+        QString joined = parts.join(QLatin1Char(' '));
         if (joined.startsWith(QStringLiteral("# ")))
             paragraphs.push_back({joined.mid(2), QorLicenseParagraph::centeredIndent});
         else

@@ -101,7 +101,7 @@ Bivex::Bivex(QWidget* child, QorScrollController* verticalController,
       _horizontalTrack(horizontalTrack), _hoverThumbColor(hoverThumbColor), _thumbColorShown(thumbColor),
       _dimThumbColor(dimThumbColor), _horizontal(horizontal)
 {
-    _viewport->setObjectName("bivex.viewport");
+    _viewport->setObjectName(QStringLiteral("bivex.viewport"));
     _viewport->installEventFilter(this);
     _child->setParent(_viewport);
 
@@ -109,13 +109,13 @@ Bivex::Bivex(QWidget* child, QorScrollController* verticalController,
     const auto makeParts = [this](Axis axis, const QString& prefix) {
         AxisState& s = state(axis);
         const bool vertical = axis == Axis::vertical;
-        auto* trackWidget = new BivexHandle(prefix + ".scroll.track", this);
+        auto* trackWidget = new BivexHandle(prefix + QStringLiteral(".scroll.track"), this);
         trackWidget->paint = [this, trackWidget, axis](QPainter& p) { paintTrack(p, trackWidget, axis); };
         trackWidget->hovered = [this, axis](bool on) { ON_Hover(on, axis); };
         trackWidget->pressed = [this, axis, vertical](QPointF at) {
             ON_TrackClick(along(at, vertical), axis);
         };
-        auto* thumbWidget = new BivexHandle(prefix + ".scroll.thumb", this);
+        auto* thumbWidget = new BivexHandle(prefix + QStringLiteral(".scroll.thumb"), this);
         thumbWidget->paint = [this, thumbWidget, axis](QPainter& p) {
             const double radius = track(axis).radius;
             p.setPen(Qt::NoPen);
@@ -130,8 +130,8 @@ Bivex::Bivex(QWidget* child, QorScrollController* verticalController,
         s.thumb = thumbWidget;
     };
     if (_horizontal)
-        makeParts(Axis::horizontal, "bivex.horizontal");
-    makeParts(Axis::vertical, "bivex.vertical");
+        makeParts(Axis::horizontal, QStringLiteral("bivex.horizontal"));
+    makeParts(Axis::vertical, QStringLiteral("bivex.vertical"));
 
     if (_horizontal && _horizontalScrollController) {
         _horizontalScrollController->attach(_viewport);

@@ -23,7 +23,7 @@ public:
 
 ScrollBehaviorCarrier* carrierOf(const QWidget* widget)
 {
-    return widget->findChild<ScrollBehaviorCarrier*>(ScrollBehaviorCarrier::kName,
+    return widget->findChild<ScrollBehaviorCarrier*>(QString::fromLatin1(ScrollBehaviorCarrier::kName),
                                                      Qt::FindDirectChildrenOnly);
 }
 

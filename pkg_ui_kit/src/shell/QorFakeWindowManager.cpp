@@ -26,8 +26,9 @@ QCoro::Task<> QorFakeWindowManager::ensureInitialized()
 
 QCoro::Task<> QorFakeWindowManager::applyOptions(const QorWindowOptions& options)
 {
-    QString size =
-        options.size ? number(options.size->width()) + "x" + number(options.size->height()) : "none";
+    QString size = options.size
+                       ? number(options.size->width()) + QLatin1Char('x') + number(options.size->height())
+                       : QStringLiteral("none");
     _calls << QStringLiteral("waitUntilReadyToShow(size=%1)").arg(size);
     _appliedOptions.push_back(options);
     if (options.size)
@@ -80,7 +81,8 @@ QCoro::Task<QRectF> QorFakeWindowManager::getBounds()
 
 QCoro::Task<> QorFakeWindowManager::setPreventClose(bool preventClose)
 {
-    _calls << QStringLiteral("setPreventClose(%1)").arg(preventClose ? "true" : "false");
+    _calls << QStringLiteral("setPreventClose(%1)")
+                  .arg(preventClose ? QStringLiteral("true") : QStringLiteral("false"));
     _preventClose = preventClose;
     co_return;
 }

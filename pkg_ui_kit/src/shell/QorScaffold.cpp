@@ -266,7 +266,8 @@ void QorScaffold::build()
 
     const bool docked = model.rootScaffold() && model.fixedDrawer();
     const int pageLeft = docked ? static_cast<int>(model.drawerWidth()) : 0;
-    _page->setObjectName(QStringLiteral("scaffold-") + (model.rootScaffold() ? "true" : "false"));
+    _page->setObjectName(model.rootScaffold() ? QStringLiteral("scaffold-true")
+                                              : QStringLiteral("scaffold-false"));
     _page->findChild<QFrame*>(QStringLiteral("scaffold.divider"))
         ->setStyleSheet(
             QStringLiteral("background: %1; border: none;").arg(colors.border.name(QColor::HexArgb)));

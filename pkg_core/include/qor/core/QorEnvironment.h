@@ -13,7 +13,8 @@ QString stringFromEnvironment(const QString& envFile);
 
 // Every setting whose name starts with prefix, from one source: the environment file alone when
 // it names any of them, else the process environment alone. Throws as stringFromEnvironment.
-QorSettingSet settingsFromOneSource(const QString& prefix, const QString& envFile = "dart_qor.env");
+QorSettingSet settingsFromOneSource(const QString& prefix,
+                                    const QString& envFile = QStringLiteral("dart_qor.env"));
 
 // stringFromEnvironment("dart_qor.env"), resolved on first use and kept for the process.
 const QString& kPubHostedUrl();

@@ -13,7 +13,7 @@ namespace qor {
 // URL; the client's base headers are merged in before the interceptors run.
 struct QorHttpRequest
 {
-    QString method = "GET";
+    QString method = QStringLiteral("GET");
     QUrl url;
     QorHttpHeaders headers;
     std::optional<QByteArray> body;

@@ -10,7 +10,7 @@ namespace qor {
 struct MultipressServer
 {
     int port = 8081;
-    QString scheme = "http";
+    QString scheme = QStringLiteral("http");
     QString host;
     QString userName;
     QString password;

@@ -10,7 +10,7 @@ class ProviderNotFoundException : public std::runtime_error
 {
 public:
     explicit ProviderNotFoundException(const QString& typeName)
-        : std::runtime_error(("Provider not found: " + typeName).toStdString())
+        : std::runtime_error(QStringLiteral("Provider not found: %1").arg(typeName).toStdString())
     {}
 };
 
