@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, display, protocol
+from Xlib import X, display, error, protocol
 from Xlib.ext import xtest
 
 TITLE = "Qor - work time tracker"
@@ -95,14 +95,21 @@ class Screen:
         return g.x, g.y, g.width, g.height
 
     def pixels(self, window):
+        """The window's pixels, or None when it changed size while they were read."""
         x, y, width, height = self.geometry(window)
-        image = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        try:
+            image = window.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        except error.BadMatch:
+            return None
         rows = memoryview(image.data).cast("I")
         return width, height, rows
 
     def blob(self, window, colour):
         """The largest button-high area drawn exactly in `colour`, or None."""
-        width, height, rows = self.pixels(window)
+        pixels = self.pixels(window)
+        if pixels is None:
+            return None
+        width, height, rows = pixels
         runs_by_row = []
         for y in range(height):
             runs, start = [], None
