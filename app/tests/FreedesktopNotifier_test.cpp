@@ -121,7 +121,8 @@ TEST(FreedesktopNotifier, ReachesTheNotificationServiceOnTheBus)
     FreedesktopNotifier notifier(bus.connect(QStringLiteral("qor-test-client")));
     const std::string printed = notifyAndWait(notifier, [&] { return !service.received.isEmpty(); });
     EXPECT_EQ(service.received,
-              QStringList{"Qor - work time tracker | Work day complete | Time worked: 07:42. | -1"});
+              QStringList{
+                  QStringLiteral("Qor - work time tracker | Work day complete | Time worked: 07:42. | -1")});
     EXPECT_EQ(printed, "") << "a delivered notification prints nothing";
 }
 

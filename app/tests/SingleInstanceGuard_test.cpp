@@ -21,7 +21,10 @@ class SingleInstanceGuardTest : public testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(_home.isValid()); }
 
-    QString lockPath() const { return _home.path() + "/.cache/qor-work-time-tracker/tracker.lock"; }
+    QString lockPath() const
+    {
+        return _home.path() + QStringLiteral("/.cache/qor-work-time-tracker/tracker.lock");
+    }
 
     QTemporaryDir _home;
 };

@@ -19,7 +19,10 @@ namespace {
 class RecordingNotifier : public DesktopNotifier
 {
 public:
-    void notify(const QString& summary, const QString& body) override { sent << summary + " | " + body; }
+    void notify(const QString& summary, const QString& body) override
+    {
+        sent << summary + QStringLiteral(" | ") + body;
+    }
 
     QStringList sent;
 };
@@ -79,7 +82,7 @@ protected:
     }
 
     QTemporaryDir home;
-    QorKeyValueStore store{home.filePath("preferences.json")};
+    QorKeyValueStore store{home.filePath(QStringLiteral("preferences.json"))};
     RecordingNotifier notifier;
     std::shared_ptr<const DesktopText> texts =
         lookupDesktopText(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -106,9 +109,9 @@ TEST_F(WorkDayNoticeTest, TellsOnceWhenTheRunningTimerPassesTheWorkDay)
     EXPECT_TRUE(notifier.sent.isEmpty()) << "exactly the work day is no overtime yet";
 
     tickAt(QTime(15, 42, 1));
-    EXPECT_EQ(notifier.sent,
-              QStringList{"Work day complete | Time worked: 07:42. Overtime counts from now."});
-    EXPECT_EQ(waitForResult(store.getString(WorkDayNotice::kNotifiedKey)), "2026-03-02");
+    EXPECT_EQ(notifier.sent, QStringList{QStringLiteral(
+                                 "Work day complete | Time worked: 07:42. Overtime counts from now.")});
+    EXPECT_EQ(waitForResult(store.getString(WorkDayNotice::kNotifiedKey)), QStringLiteral("2026-03-02"));
 
     // Later ticks, a pause and a second work period of the same day stay quiet.
     tickAt(QTime(15, 50));
@@ -146,7 +149,7 @@ TEST_F(WorkDayNoticeTest, StaysQuietAfterARestartOnTheSameDayAndTellsAgainOnTheN
     run(&WorkTimeTracker::start, QTime(8, 0));
     tickAt(QTime(15, 42, 1));
     EXPECT_EQ(notifier.sent.size(), 2);
-    EXPECT_EQ(waitForResult(store.getString(WorkDayNotice::kNotifiedKey)), "2026-03-03");
+    EXPECT_EQ(waitForResult(store.getString(WorkDayNotice::kNotifiedKey)), QStringLiteral("2026-03-03"));
 }
 
 TEST_F(WorkDayNoticeTest, OvertimeReadFromTheStateFileIsNoCrossing)
@@ -168,7 +171,8 @@ TEST_F(WorkDayNoticeTest, SpeaksTheApplicationsLanguage)
     run(&WorkTimeTracker::start, QTime(8, 0));
     tickAt(QTime(16, 0, 30)); // a late first tick tells the time actually worked
     EXPECT_EQ(notifier.sent,
-              QStringList{"Werkdag voltooid | Gewerkte tijd: 08:00. Vanaf nu telt het als overwerk."});
+              QStringList{QStringLiteral(
+                  "Werkdag voltooid | Gewerkte tijd: 08:00. Vanaf nu telt het als overwerk.")});
 }
 
 TEST_F(WorkDayNoticeTest, AnUnreadablePreferenceStillTells)

@@ -58,28 +58,34 @@ TEST(WorkStateFile, ParsesLinesLeniently)
 {
     const std::vector<ParseCase> cases = {
         {"full file",
-         WorkStateFile::format(
-             Values{WorkState::running, 10s, 10s, millis(1234), "2026-02-17 08:00:05", "2026-02-17"}),
-         Values{WorkState::running, 10s, 10s, millis(1234), "2026-02-17 08:00:05", "2026-02-17"}},
-        {"colons stay in values", "sessionStartTime:2026-02-17 08:00:05\nsessionDate:a:b:",
-         Values{.sessionStartTime = "2026-02-17 08:00:05", .sessionDate = "a:b:"}},
-        {"empty, colonless and unknown lines skipped", "\n\nnonsense\nfoo:bar\nstate:2\n\n",
+         QString::fromUtf8(WorkStateFile::format(Values{WorkState::running, 10s, 10s, millis(1234),
+                                                        QStringLiteral("2026-02-17 08:00:05"),
+                                                        QStringLiteral("2026-02-17")})),
+         Values{WorkState::running, 10s, 10s, millis(1234), QStringLiteral("2026-02-17 08:00:05"),
+                QStringLiteral("2026-02-17")}},
+        {"colons stay in values", QStringLiteral("sessionStartTime:2026-02-17 08:00:05\nsessionDate:a:b:"),
+         Values{.sessionStartTime = QStringLiteral("2026-02-17 08:00:05"),
+                .sessionDate = QStringLiteral("a:b:")}},
+        {"empty, colonless and unknown lines skipped", QStringLiteral("\n\nnonsense\nfoo:bar\nstate:2\n\n"),
          Values{.state = WorkState::paused}},
-        {"carriage returns and blanks around numbers", "state: 1\r\nelapsedTimeSeconds:600\r\n",
+        {"carriage returns and blanks around numbers",
+         QStringLiteral("state: 1\r\nelapsedTimeSeconds:600\r\n"),
          Values{.state = WorkState::running, .elapsedTimeSeconds = 600s}},
-        {"state that is not a number is idle", "state:x", Values{.state = WorkState::idle}},
-        {"numbers that do not parse", "elapsedTimeSeconds:12a\naccumulatedTime:\nstartTime:soon",
+        {"state that is not a number is idle", QStringLiteral("state:x"), Values{.state = WorkState::idle}},
+        {"numbers that do not parse",
+         QStringLiteral("elapsedTimeSeconds:12a\naccumulatedTime:\nstartTime:soon"),
          Values{.accumulatedTime = 0s}},
         // Our own bound (beyond 10^12 s, 10^15 ms), so the microsecond sums cannot overflow.
         {"counts too large to hold",
-         "elapsedTimeSeconds:99999999999999\naccumulatedTime:99999999999999999999\n"
-         "startTime:9223372036854775807",
+         QStringLiteral("elapsedTimeSeconds:99999999999999\naccumulatedTime:99999999999999999999\n"
+                        "startTime:9223372036854775807"),
          Values{.accumulatedTime = 0s}},
-        {"later lines win", "state:1\nstate:2\nelapsedTimeSeconds:5\nelapsedTimeSeconds:x",
+        {"later lines win", QStringLiteral("state:1\nstate:2\nelapsedTimeSeconds:5\nelapsedTimeSeconds:x"),
          Values{.state = WorkState::paused}},
-        {"negative counts are kept", "elapsedTimeSeconds:-20\nstartTime:-1000",
+        {"negative counts are kept", QStringLiteral("elapsedTimeSeconds:-20\nstartTime:-1000"),
          Values{.elapsedTimeSeconds = -20s, .startTime = millis(-1000)}},
-        {"bad code stops at its line", "elapsedTimeSeconds:7\nstate:1\nstate:7\nsessionDate:2026-02-17",
+        {"bad code stops at its line",
+         QStringLiteral("elapsedTimeSeconds:7\nstate:1\nstate:7\nsessionDate:2026-02-17"),
          Values{.state = WorkState::running, .elapsedTimeSeconds = 7s}, true},
         {"binary noise", QString::fromUtf8(QByteArray("\x00\xff\xfe:\x01\nstate\x00:1\n\xc3", 13)), Values{}},
     };
@@ -97,17 +103,19 @@ TEST(WorkStateFile, ParsesLinesLeniently)
 TEST(WorkStateFile, WritesReadsAndRemovesTheFile)
 {
     QTemporaryDir home;
-    const WorkStateFile file(home.filePath("state.txt"));
+    const WorkStateFile file(home.filePath(QStringLiteral("state.txt")));
     EXPECT_FALSE(file.exists());
     EXPECT_NO_THROW(file.remove());
 
-    const Values saved{WorkState::paused, 42s, 42s, millis(99), "2026-01-05 23:59:59", "2026-01-05"};
+    const Values saved{
+        WorkState::paused,           42s, 42s, millis(99), QStringLiteral("2026-01-05 23:59:59"),
+        QStringLiteral("2026-01-05")};
     file.write(saved);
     file.write(saved); // replaces, never appends
     Values read;
     file.readInto(read);
     expectSame(read, saved);
-    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{"state.txt"});
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{QStringLiteral("state.txt")});
 
     file.remove();
     EXPECT_FALSE(file.exists());
@@ -122,7 +130,7 @@ TEST(WorkStateFile, ReportsFilesItCannotUse)
     EXPECT_THROW(folder.write(Values{}), std::runtime_error);
 
     // Over 16 MiB the file is refused rather than read, a limit of ours against running out of memory.
-    const WorkStateFile huge(home.filePath("huge.txt"));
+    const WorkStateFile huge(home.filePath(QStringLiteral("huge.txt")));
     QFile out(huge.path());
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     ASSERT_TRUE(out.resize(64 * 1024 * 1024));
@@ -134,7 +142,7 @@ TEST(WorkStateFile, ReportsFilesItCannotUse)
         EXPECT_NE(std::string(e.what()).find("too large"), std::string::npos) << e.what();
     }
 
-    QDir(home.path()).mkdir("sub");
-    QDir(home.path()).mkdir("sub/state.txt");
-    EXPECT_THROW(WorkStateFile(home.filePath("sub/state.txt")).remove(), std::runtime_error);
+    QDir(home.path()).mkdir(QStringLiteral("sub"));
+    QDir(home.path()).mkdir(QStringLiteral("sub/state.txt"));
+    EXPECT_THROW(WorkStateFile(home.filePath(QStringLiteral("sub/state.txt"))).remove(), std::runtime_error);
 }

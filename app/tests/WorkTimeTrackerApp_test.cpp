@@ -34,8 +34,8 @@ class WorkTimeTrackerAppTest : public ::testing::Test
 protected:
     WorkTimeTrackerAppTest()
     {
-        root.reset(WorkTimeTrackerApp::root(
-            std::make_unique<ApplicationImpl>(QorKeyValueStore(folder.filePath("preferences.json")))));
+        root.reset(WorkTimeTrackerApp::root(std::make_unique<ApplicationImpl>(
+            QorKeyValueStore(folder.filePath(QStringLiteral("preferences.json"))))));
         root->resize(455, 665);
         root->show();
         settle();
@@ -48,7 +48,7 @@ protected:
             QTest::qWait(0);
     }
 
-    QWidget* home() const { return root->findChild<QWidget*>("WorkTimeTrackerScreen"); }
+    QWidget* home() const { return root->findChild<QWidget*>(QStringLiteral("WorkTimeTrackerScreen")); }
 
     QTemporaryDir folder;
     QorFakeWindowManager windowManager;
@@ -79,13 +79,13 @@ TEST_F(WorkTimeTrackerAppTest, TheNineSharedObjectsAreFoundFromTheMainScreen)
 
 TEST_F(WorkTimeTrackerAppTest, TheFrameHoldsTheMainScreenInTheMinimumSizeContainer)
 {
-    auto* container = root->findChild<QorMinSizeContainer*>("minSizeContainer");
+    auto* container = root->findChild<QorMinSizeContainer*>(QStringLiteral("minSizeContainer"));
     ASSERT_NE(container, nullptr);
     EXPECT_TRUE(container->isAncestorOf(home()));
     auto* frame = root->findChild<QorApp*>();
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(frame->title(), "Qor - work time tracker");
-    EXPECT_EQ(frame->objectName(), "QorCustomerTheme.neutral");
+    EXPECT_EQ(frame->title(), QStringLiteral("Qor - work time tracker"));
+    EXPECT_EQ(frame->objectName(), QStringLiteral("QorCustomerTheme.neutral"));
 
     // A theme change rebuilds the root but keeps the frame and its window state.
     QorProvider<QorCustomerThemeModel>::maybeOf(home())->notifyListeners();
@@ -99,13 +99,14 @@ TEST_F(WorkTimeTrackerAppTest, F1OpensTheAboutPageWhoseLicenceTilesOpenTheLicenc
     QTest::keyClick(frame, Qt::Key_F1);
     settle();
     QorNavigator* navigator = frame->navigator();
-    ASSERT_EQ(navigator->currentRouteName(), "/about");
-    const QList<QWidget*> tiles = navigator->currentPage()->findChildren<QWidget*>("license.tile");
+    ASSERT_EQ(navigator->currentRouteName(), QStringLiteral("/about"));
+    const QList<QWidget*> tiles =
+        navigator->currentPage()->findChildren<QWidget*>(QStringLiteral("license.tile"));
     ASSERT_FALSE(tiles.isEmpty());
 
     QTest::mouseClick(tiles.first(), Qt::LeftButton);
     settle();
-    EXPECT_EQ(navigator->currentRouteName(), "/license");
+    EXPECT_EQ(navigator->currentRouteName(), QStringLiteral("/license"));
     EXPECT_TRUE(navigator->currentPage()->isVisible());
 }
 
@@ -113,13 +114,13 @@ TEST_F(WorkTimeTrackerAppTest, BackFromAPageReturnsTheFocusWhereItWas)
 {
     root->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(root.get()));
-    QorKitButton* start = root->findChild<QorButton*>("button.start")->kitButton();
+    QorKitButton* start = root->findChild<QorButton*>(QStringLiteral("button.start"))->kitButton();
     start->setFocus(Qt::MouseFocusReason);
     const QColor green = start->currentBackground();
 
     auto* navigator = root->findChild<QorApp*>()->navigator();
-    startUnawaited(navigator->pushNamed("/about", QorAboutInfo{"Qor"}));
-    navigator->currentPage()->findChild<QWidget*>("page.back")->setFocus(Qt::TabFocusReason);
+    startUnawaited(navigator->pushNamed(QStringLiteral("/about"), QorAboutInfo{QStringLiteral("Qor")}));
+    navigator->currentPage()->findChild<QWidget*>(QStringLiteral("page.back"))->setFocus(Qt::TabFocusReason);
     navigator->pop();
     EXPECT_EQ(QApplication::focusWidget(), start);
     // Not focused as if by Tab, so it keeps its own colour rather than the focus look.
@@ -133,14 +134,14 @@ TEST_F(WorkTimeTrackerAppTest, ThePictureOfTheStartedWindowShowsAnIdleTimer)
     const test::QorScreenshotFolder pictures(QStringLiteral(QOR_SCREENSHOTS));
     ASSERT_TRUE(pictures.isValid());
     const QImage shot = root->grab().toImage();
-    ASSERT_TRUE(shot.save(pictures.filePath("work-time-tracker.png")));
+    ASSERT_TRUE(shot.save(pictures.filePath(QStringLiteral("work-time-tracker.png"))));
 
-    const QWidget* card = root->findChild<QWidget*>("timerCard");
+    const QWidget* card = root->findChild<QWidget*>(QStringLiteral("timerCard"));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(test::colourAt(shot, root.get(), card, QPoint(card->width() / 2, 3)),
               ScreenPalette::blue.color());
     const auto fill = [&](const char* name) {
-        return test::buttonFill(shot, root.get(), root->findChild<QorButton*>(name));
+        return test::buttonFill(shot, root.get(), root->findChild<QorButton*>(QLatin1String(name)));
     };
     EXPECT_EQ(fill("button.start"), ScreenPalette::green.color());
     for (const char* name : {"button.pause", "button.resume", "button.reset"})

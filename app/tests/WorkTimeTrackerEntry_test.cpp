@@ -31,7 +31,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    ApplicationImpl application{QorKeyValueStore(folder.filePath("preferences.json"))};
+    ApplicationImpl application{QorKeyValueStore(folder.filePath(QStringLiteral("preferences.json")))};
     QorFakeWindowManager windowManager;
 };
 
@@ -40,12 +40,15 @@ TEST_F(WorkTimeTrackerEntryTest, FirstStartOpensAtTheDefaultSizeAtTheOrigin)
     QCoro::waitFor(WorkTimeTrackerEntry::setUpWindow(application));
 
     EXPECT_EQ(windowManager.calls(),
-              QStringList({"waitUntilReadyToShow(size=455x665)", "show", "focus", "setPosition(0,0)",
-                           "setSize(455x665)", "ensureInitialized", "waitUntilReadyToShow(size=none)", "show",
-                           "focus", "setSize(455x665)", "setPosition(0,0)"}));
+              QStringList({QStringLiteral("waitUntilReadyToShow(size=455x665)"), QStringLiteral("show"),
+                           QStringLiteral("focus"), QStringLiteral("setPosition(0,0)"),
+                           QStringLiteral("setSize(455x665)"), QStringLiteral("ensureInitialized"),
+                           QStringLiteral("waitUntilReadyToShow(size=none)"), QStringLiteral("show"),
+                           QStringLiteral("focus"), QStringLiteral("setSize(455x665)"),
+                           QStringLiteral("setPosition(0,0)")}));
     ASSERT_EQ(windowManager.appliedOptions().size(), 2u);
     for (const auto& options : windowManager.appliedOptions()) {
-        EXPECT_EQ(options.title, "Qor - work time tracker");
+        EXPECT_EQ(options.title, QStringLiteral("Qor - work time tracker"));
         EXPECT_FALSE(options.skipTaskbar);
         EXPECT_EQ(options.titleBarStyle, QorTitleBarStyle::normal);
     }
@@ -59,35 +62,44 @@ TEST_P(WorkTimeTrackerEntryTest, TheSecondSetUpRaisesTheStoredSizeToTheLowerBoun
 
     QCoro::waitFor(WorkTimeTrackerEntry::setUpWindow(application));
 
-    QStringList sizes = windowManager.calls().filter("setSize");
-    QStringList positions = windowManager.calls().filter("setPosition");
+    QStringList sizes = windowManager.calls().filter(QStringLiteral("setSize"));
+    QStringList positions = windowManager.calls().filter(QStringLiteral("setPosition"));
     EXPECT_EQ(sizes, QStringList({param.firstSize, param.secondSize}));
     EXPECT_EQ(positions, QStringList({param.position, param.position}));
-    EXPECT_EQ(windowManager.calls().filter("waitUntilReadyToShow").front(),
-              QString(param.firstSize).replace("setSize(", "waitUntilReadyToShow(size="));
+    EXPECT_EQ(windowManager.calls().filter(QStringLiteral("waitUntilReadyToShow")).front(),
+              QString(param.firstSize)
+                  .replace(QStringLiteral("setSize("), QStringLiteral("waitUntilReadyToShow(size=")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StoredGeometry, WorkTimeTrackerEntryTest,
-    ::testing::Values(
-        GeometryCase{"Nothing", {}, "setSize(455x665)", "setSize(455x665)", "setPosition(0,0)"},
-        GeometryCase{"TooSmall",
-                     {{"window.width", "300"}, {"window.height", "400"}},
-                     "setSize(300x400)",
-                     "setSize(455x665)",
-                     "setPosition(0,0)"},
-        GeometryCase{
-            "LargeAndPlaced",
-            {{"window.width", "1200"}, {"window.height", "900"}, {"window.dx", "100"}, {"window.dy", "50"}},
-            "setSize(1200x900)",
-            "setSize(1200x900)",
-            "setPosition(100,50)"},
-        GeometryCase{
-            "WidthNotANumber",
-            {{"window.width", "abc"}, {"window.height", "700"}, {"window.dx", "-12"}, {"window.dy", "x"}},
-            "setSize(455x700)",
-            "setSize(455x700)",
-            "setPosition(-12,0)"}),
+    ::testing::Values(GeometryCase{"Nothing",
+                                   {},
+                                   QStringLiteral("setSize(455x665)"),
+                                   QStringLiteral("setSize(455x665)"),
+                                   QStringLiteral("setPosition(0,0)")},
+                      GeometryCase{"TooSmall",
+                                   {{QStringLiteral("window.width"), QStringLiteral("300")},
+                                    {QStringLiteral("window.height"), QStringLiteral("400")}},
+                                   QStringLiteral("setSize(300x400)"),
+                                   QStringLiteral("setSize(455x665)"),
+                                   QStringLiteral("setPosition(0,0)")},
+                      GeometryCase{"LargeAndPlaced",
+                                   {{QStringLiteral("window.width"), QStringLiteral("1200")},
+                                    {QStringLiteral("window.height"), QStringLiteral("900")},
+                                    {QStringLiteral("window.dx"), QStringLiteral("100")},
+                                    {QStringLiteral("window.dy"), QStringLiteral("50")}},
+                                   QStringLiteral("setSize(1200x900)"),
+                                   QStringLiteral("setSize(1200x900)"),
+                                   QStringLiteral("setPosition(100,50)")},
+                      GeometryCase{"WidthNotANumber",
+                                   {{QStringLiteral("window.width"), QStringLiteral("abc")},
+                                    {QStringLiteral("window.height"), QStringLiteral("700")},
+                                    {QStringLiteral("window.dx"), QStringLiteral("-12")},
+                                    {QStringLiteral("window.dy"), QStringLiteral("x")}},
+                                   QStringLiteral("setSize(455x700)"),
+                                   QStringLiteral("setSize(455x700)"),
+                                   QStringLiteral("setPosition(-12,0)")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

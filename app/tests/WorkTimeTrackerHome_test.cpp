@@ -17,15 +17,15 @@ TEST(WorkTimeTrackerHome, aHomeWithoutDocumentsStillKeepsTheLogAndTheState)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     qputenv("HOME", home.path().toUtf8());
-    ASSERT_FALSE(QDir(home.path() + "/Documents").exists());
+    ASSERT_FALSE(QDir(home.path() + QStringLiteral("/Documents")).exists());
 
     const QorInstant now = fromLocalDateTime(QDateTime(QDate(2026, 3, 2), QTime(9, 0)));
     WorkTimeTracker tracker([now] { return now; });
     waitForResult(tracker.start()); // nothing selected: no connector call
 
-    const QDir worklogs(home.path() + "/worklogs");
-    EXPECT_TRUE(worklogs.exists("state.txt"));
-    const QStringList logs = worklogs.entryList({"worklog_*.txt"}, QDir::Files);
+    const QDir worklogs(home.path() + QStringLiteral("/worklogs"));
+    EXPECT_TRUE(worklogs.exists(QStringLiteral("state.txt")));
+    const QStringList logs = worklogs.entryList({QStringLiteral("worklog_*.txt")}, QDir::Files);
     ASSERT_EQ(logs.size(), 1);
     QFile log(worklogs.filePath(logs.front()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));

@@ -44,7 +44,10 @@ protected:
         QorIntl::setPlatformLocaleSource([] { return QLocale::system().name(); });
     }
 
-    QString preferencesPath() const { return config.filePath("qor-work-time-tracker/preferences.json"); }
+    QString preferencesPath() const
+    {
+        return config.filePath(QStringLiteral("qor-work-time-tracker/preferences.json"));
+    }
 
     void storeCookies(const std::map<QString, QString>& cookies) const
     {
@@ -116,8 +119,10 @@ private:
 TEST_F(WorkTimeTrackerRunTest, RestoresTheWindowAndStoresWhatTheUserChangesAfterwards)
 {
     // Too small: start-up raises it to the lower bound, and that is not the user's doing.
-    storeCookies(
-        {{"window.width", "300"}, {"window.height", "400"}, {"window.dx", "100"}, {"window.dy", "50"}});
+    storeCookies({{QStringLiteral("window.width"), QStringLiteral("300")},
+                  {QStringLiteral("window.height"), QStringLiteral("400")},
+                  {QStringLiteral("window.dx"), QStringLiteral("100")},
+                  {QStringLiteral("window.dy"), QStringLiteral("50")}});
 
     const int exitCode = runWith([&](QWidget* window, QorApp*) {
         EXPECT_EQ(window->size(), QSize(455, 665));
@@ -125,19 +130,21 @@ TEST_F(WorkTimeTrackerRunTest, RestoresTheWindowAndStoresWhatTheUserChangesAfter
 
         // The user moves the window first, then resizes it.
         window->move(40, 30);
-        ASSERT_TRUE(cookiesBecome({{"window.dx", "40"}, {"window.dy", "30"}}));
+        ASSERT_TRUE(cookiesBecome({{QStringLiteral("window.dx"), QStringLiteral("40")},
+                                   {QStringLiteral("window.dy"), QStringLiteral("30")}}));
         // The size store waits a fifth of the position's: the restore's resize would be in by now.
-        EXPECT_EQ(storedCookie("window.width"), "300");
-        EXPECT_EQ(storedCookie("window.height"), "400");
+        EXPECT_EQ(storedCookie(QStringLiteral("window.width")), QStringLiteral("300"));
+        EXPECT_EQ(storedCookie(QStringLiteral("window.height")), QStringLiteral("400"));
 
         window->resize(700, 720);
         window->resize(701, 721);
-        ASSERT_TRUE(cookiesBecome({{"window.width", "701"}, {"window.height", "721"}}));
+        ASSERT_TRUE(cookiesBecome({{QStringLiteral("window.width"), QStringLiteral("701")},
+                                   {QStringLiteral("window.height"), QStringLiteral("721")}}));
     });
 
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(mainWindow(), nullptr) << "the close request ends the application";
-    EXPECT_EQ(storedCookie("window.dx"), "40");
+    EXPECT_EQ(storedCookie(QStringLiteral("window.dx")), QStringLiteral("40"));
 }
 
 TEST_F(WorkTimeTrackerRunTest, TheNextStartOpensWhereTheLastOneWasLeft)
@@ -145,8 +152,10 @@ TEST_F(WorkTimeTrackerRunTest, TheNextStartOpensWhereTheLastOneWasLeft)
     runWith([&](QWidget* window, QorApp*) {
         window->resize(810, 710);
         window->move(41, 31);
-        ASSERT_TRUE(cookiesBecome(
-            {{"window.width", "810"}, {"window.height", "710"}, {"window.dx", "41"}, {"window.dy", "31"}}));
+        ASSERT_TRUE(cookiesBecome({{QStringLiteral("window.width"), QStringLiteral("810")},
+                                   {QStringLiteral("window.height"), QStringLiteral("710")},
+                                   {QStringLiteral("window.dx"), QStringLiteral("41")},
+                                   {QStringLiteral("window.dy"), QStringLiteral("31")}}));
     });
 
     runWith([](QWidget* window, QorApp*) {
@@ -173,7 +182,7 @@ TEST_P(WorkTimeTrackerRunLocaleTest, TheStoredChoiceWinsThenTheSystemsThenDutch)
     const LocaleCase& param = GetParam();
     QorIntl::setPlatformLocaleSource([system = param.systemLocale] { return system; });
     if (param.cookie)
-        storeCookies({{"userlocale", *param.cookie}});
+        storeCookies({{QStringLiteral("userlocale"), *param.cookie}});
 
     runWith([&](QWidget*, QorApp* frame) {
         // Decided once the default locale is set; the frame follows on its next rebuild.
@@ -191,16 +200,21 @@ TEST_P(WorkTimeTrackerRunLocaleTest, TheStoredChoiceWinsThenTheSystemsThenDutch)
 
 INSTANTIATE_TEST_SUITE_P(
     Starts, WorkTimeTrackerRunLocaleTest,
-    ::testing::Values(LocaleCase{"DutchSystem", "nl_NL", std::nullopt, "nl_NL"},
-                      LocaleCase{"EnglishSystem", "en_US", std::nullopt, "en_US"},
-                      LocaleCase{"GermanSystem", "de_DE", std::nullopt, "nl_NL"},
-                      LocaleCase{"BritishSystem", "en_GB", std::nullopt, "nl_NL"},
-                      // LANG=C, POSIX or unset: Qt names the locale "C", no language of ours.
-                      LocaleCase{"PosixSystem", "C", std::nullopt, "nl_NL"},
-                      LocaleCase{"EnglishCookieOnDutchSystem", "nl_NL", "en_US", "en_US"},
-                      LocaleCase{"DutchCookieOnEnglishSystem", "en_US", "nl_NL", "nl_NL"},
-                      LocaleCase{"FrenchCookieOnEnglishSystem", "en_US", "fr_FR", "nl_NL"},
-                      LocaleCase{"EmptyCookieOnEnglishSystem", "en_US", "", "en_US"}),
+    ::testing::Values(
+        LocaleCase{"DutchSystem", QStringLiteral("nl_NL"), std::nullopt, QStringLiteral("nl_NL")},
+        LocaleCase{"EnglishSystem", QStringLiteral("en_US"), std::nullopt, QStringLiteral("en_US")},
+        LocaleCase{"GermanSystem", QStringLiteral("de_DE"), std::nullopt, QStringLiteral("nl_NL")},
+        LocaleCase{"BritishSystem", QStringLiteral("en_GB"), std::nullopt, QStringLiteral("nl_NL")},
+        // LANG=C, POSIX or unset: Qt names the locale "C", no language of ours.
+        LocaleCase{"PosixSystem", QStringLiteral("C"), std::nullopt, QStringLiteral("nl_NL")},
+        LocaleCase{"EnglishCookieOnDutchSystem", QStringLiteral("nl_NL"), QStringLiteral("en_US"),
+                   QStringLiteral("en_US")},
+        LocaleCase{"DutchCookieOnEnglishSystem", QStringLiteral("en_US"), QStringLiteral("nl_NL"),
+                   QStringLiteral("nl_NL")},
+        LocaleCase{"FrenchCookieOnEnglishSystem", QStringLiteral("en_US"), QStringLiteral("fr_FR"),
+                   QStringLiteral("nl_NL")},
+        LocaleCase{"EmptyCookieOnEnglishSystem", QStringLiteral("en_US"), QStringLiteral(""),
+                   QStringLiteral("en_US")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

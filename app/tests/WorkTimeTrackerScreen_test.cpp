@@ -79,19 +79,26 @@ class LoopbackConnector
 public:
     LoopbackConnector()
     {
-        _server.route("/connector/employees/getEmployeeInfo", [this](const QHttpServerRequest&) {
+        _server.route(QStringLiteral("/connector/employees/getEmployeeInfo"), [this](
+                                                                                  const QHttpServerRequest&) {
             requests << QStringLiteral("GET getEmployeeInfo");
-            const QJsonObject operation{{"operation_number", 5}, {"operation", "Imposition"}};
-            return QHttpServerResponse(QJsonObject{{"operations", QJsonArray{operation}}});
+            const QJsonObject operation{{QStringLiteral("operation_number"), 5},
+                                        {QStringLiteral("operation"), QStringLiteral("Imposition")}};
+            return QHttpServerResponse(QJsonObject{{QStringLiteral("operations"), QJsonArray{operation}}});
         });
-        _server.route("/connector/employees/handleWorkSheets",
+        _server.route(QStringLiteral("/connector/employees/handleWorkSheets"),
                       [this](const QHttpServerRequest& request) { return worksheets(request); });
         port = _server.listen(QHostAddress::LocalHost, 0);
     }
 
     MultipressServer server() const
     {
-        return MultipressServer{port, "http", "127.0.0.1", "user", "secret", QString(64, QLatin1Char('a'))};
+        return MultipressServer{port,
+                                QStringLiteral("http"),
+                                QStringLiteral("127.0.0.1"),
+                                QStringLiteral("user"),
+                                QStringLiteral("secret"),
+                                QString(64, QLatin1Char('a'))};
     }
 
     QStringList takeRequests() { return std::exchange(requests, {}); }
@@ -115,12 +122,13 @@ private:
             return QHttpServerResponse(_sheets);
         const QUrlQuery form(QString::fromUtf8(request.body()));
         QJsonObject sheet =
-            QJsonDocument::fromJson(form.queryItemValue("data", QUrl::FullyDecoded).toUtf8()).object();
+            QJsonDocument::fromJson(form.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded).toUtf8())
+                .object();
         if (method == Method::Put) {
-            sheet["id"] = QString::number(_sheets.size() + 1);
+            sheet[QStringLiteral("id")] = QString::number(_sheets.size() + 1);
             _sheets.append(sheet);
         } else {
-            _sheets[form.queryItemValue("id").toInt() - 1] = sheet;
+            _sheets[form.queryItemValue(QStringLiteral("id")).toInt() - 1] = sheet;
         }
         return QHttpServerResponse(QStringLiteral("OK"));
     }
@@ -204,7 +212,8 @@ protected:
         tree = provide<QorCustomerThemeModel>(
             tree, [](QWidget*) { return std::make_unique<QorCustomerThemeModel>(); });
         window = provide<IApplication>(tree, [this](QWidget*) -> std::unique_ptr<IApplication> {
-            return std::make_unique<ApplicationImpl>(QorKeyValueStore(folder.filePath("preferences.json")));
+            return std::make_unique<ApplicationImpl>(
+                QorKeyValueStore(folder.filePath(QStringLiteral("preferences.json"))));
         });
         window->resize(455, 665);
         window->show();
@@ -230,8 +239,8 @@ protected:
     // Employee 7 with operation 5 chosen, so transitions open and close worksheets.
     void chooseWork()
     {
-        tracker->employees.setValue(listOf({employee(7, "Ann")}));
-        tracker->operations.setValue(listOf({operation(5, "Imposition")}));
+        tracker->employees.setValue(listOf({employee(7, QStringLiteral("Ann"))}));
+        tracker->operations.setValue(listOf({operation(5, QStringLiteral("Imposition"))}));
         tracker->selectedEmployeeId.setValue(7);
         tracker->selectedOperationId.setValue(5);
     }
@@ -250,12 +259,12 @@ protected:
     {
         QStringList enabled;
         for (const char* name : {"start", "pause", "resume", "reset"}) {
-            if (part<QorButton>(QStringLiteral("button.") + name)->kitButton()->isEnabled())
-                enabled << name;
+            if (part<QorButton>(QStringLiteral("button.") + QLatin1String(name))->kitButton()->isEnabled())
+                enabled << QString::fromLatin1(name);
         }
         if (!part<QorDisabled>(QStringLiteral("drawerMenuButton"))->disabled())
-            enabled << "menu";
-        return enabled.join(' ').toStdString();
+            enabled << QStringLiteral("menu");
+        return enabled.join(QLatin1Char(' ')).toStdString();
     }
 
     // Focuses the button from the keyboard and presses it with `key`.
@@ -293,8 +302,9 @@ TEST(WorkTimeTrackerScreenFormat, DurationsAsHoursMinutesSeconds)
         {100h + 1min, "100:01:00"}, {59900ms, "00:00:59"}, {-(3h + 4min + 5s + 999999us), "03:04:05"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WorkTimeTrackerScreenAccess::abs(c.duration), c.abs) << c.duration.count();
-    EXPECT_EQ(WorkTimeTrackerScreenAccess::hms(27720s), "07:42:00");
+        EXPECT_EQ(WorkTimeTrackerScreenAccess::abs(c.duration), QString::fromLatin1(c.abs))
+            << c.duration.count();
+    EXPECT_EQ(WorkTimeTrackerScreenAccess::hms(27720s), QStringLiteral("07:42:00"));
 }
 
 TEST_F(WorkTimeTrackerScreenTest, ButtonsFollowTheStateAndEachTransitionTalksToTheConnector)
@@ -302,29 +312,33 @@ TEST_F(WorkTimeTrackerScreenTest, ButtonsFollowTheStateAndEachTransitionTalksToT
     chooseWork();
     EXPECT_EQ(enabledControls(), "start menu");
 
-    press("button.start");
+    press(QStringLiteral("button.start"));
     ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
     EXPECT_EQ(tracker->state.value(), WorkState::running);
     EXPECT_EQ(enabledControls(), "pause reset");
-    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "PUT handleWorkSheets"}));
+    EXPECT_EQ(connector.takeRequests(),
+              QStringList({QStringLiteral("GET handleWorkSheets"), QStringLiteral("PUT handleWorkSheets")}));
 
-    press("button.pause", Qt::Key_Return);
+    press(QStringLiteral("button.pause"), Qt::Key_Return);
     ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
     EXPECT_EQ(tracker->state.value(), WorkState::paused);
     EXPECT_EQ(enabledControls(), "resume reset");
-    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "POST handleWorkSheets"}));
+    EXPECT_EQ(connector.takeRequests(),
+              QStringList({QStringLiteral("GET handleWorkSheets"), QStringLiteral("POST handleWorkSheets")}));
 
-    press("button.resume");
+    press(QStringLiteral("button.resume"));
     ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
     EXPECT_EQ(tracker->state.value(), WorkState::running);
-    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "PUT handleWorkSheets"}));
+    EXPECT_EQ(connector.takeRequests(),
+              QStringList({QStringLiteral("GET handleWorkSheets"), QStringLiteral("PUT handleWorkSheets")}));
 
     // A disabled button ignores the keyboard too: only the pause pressed after it reaches the
     // connector, which proves the loop ran long enough for a start's requests to arrive.
-    press("button.start", Qt::Key_Enter);
-    press("button.pause");
+    press(QStringLiteral("button.start"), Qt::Key_Enter);
+    press(QStringLiteral("button.pause"));
     ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
-    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "POST handleWorkSheets"}));
+    EXPECT_EQ(connector.takeRequests(),
+              QStringList({QStringLiteral("GET handleWorkSheets"), QStringLiteral("POST handleWorkSheets")}));
     EXPECT_EQ(tracker->state.value(), WorkState::paused);
 }
 
@@ -342,66 +356,70 @@ TEST_F(WorkTimeTrackerScreenTest, TrayMenuActsAsTheButtonsAndReachesTheWindow)
     trigger("tray.start");
     ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
     EXPECT_EQ(enabledControls(), "pause reset");
-    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "PUT handleWorkSheets"}));
+    EXPECT_EQ(connector.takeRequests(),
+              QStringList({QStringLiteral("GET handleWorkSheets"), QStringLiteral("PUT handleWorkSheets")}));
     trigger("tray.pause");
     ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
     EXPECT_EQ(enabledControls(), "resume reset");
-    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "POST handleWorkSheets"}));
+    EXPECT_EQ(connector.takeRequests(),
+              QStringList({QStringLiteral("GET handleWorkSheets"), QStringLiteral("POST handleWorkSheets")}));
 
     windowManager.clearCalls();
     trigger("tray.showWindow");
     settle();
-    EXPECT_EQ(windowManager.calls(), QStringList{"show"});
+    EXPECT_EQ(windowManager.calls(), QStringList{QStringLiteral("show")});
     trigger("tray.about");
     auto* navigator = window->findChild<QorNavigator*>();
-    ASSERT_TRUE(waitUntil([&] { return navigator->currentRouteName() == "/about"; }));
+    ASSERT_TRUE(waitUntil([&] { return navigator->currentRouteName() == QStringLiteral("/about"); }));
 }
 
 TEST_F(WorkTimeTrackerScreenTest, OnlyYesInTheConfirmationResets)
 {
     chooseWork();
-    press("button.start");
+    press(QStringLiteral("button.start"));
     ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
     connector.takeRequests();
-    const QString log = folder.filePath("worklogs/worklog_2026-03-02.txt");
+    const QString log = folder.filePath(QStringLiteral("worklogs/worklog_2026-03-02.txt"));
     auto contents = [&log] {
         QFile file(log);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
     const QByteArray logBefore = contents();
 
-    press("button.reset");
+    press(QStringLiteral("button.reset"));
     ASSERT_TRUE(waitUntil([&] { return resetDialog() && resetDialog()->isVisible(); }));
     EXPECT_FALSE(resetDialog()->findChildren<QorText*>().isEmpty());
     QStringList texts;
     for (const QorText* text : resetDialog()->findChildren<QorText*>())
         texts << text->text();
-    EXPECT_TRUE(texts.contains("Confirm Reset"));
-    EXPECT_TRUE(texts.contains("Are you sure you want to reset the work timer?\n\nThis will stop the current "
-                               "session and save it to the log file."));
-    resetDialog()->findChild<QorButton*>("resetDialog.no")->kitButton()->click();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Confirm Reset")));
+    EXPECT_TRUE(texts.contains(
+        QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will stop the current "
+                       "session and save it to the log file.")));
+    resetDialog()->findChild<QorButton*>(QStringLiteral("resetDialog.no"))->kitButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !resetDialog(); }));
     EXPECT_EQ(tracker->state.value(), WorkState::running);
     EXPECT_EQ(contents(), logBefore);
-    EXPECT_TRUE(QFile::exists(folder.filePath("worklogs/state.txt")));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("worklogs/state.txt"))));
 
-    press("button.reset");
+    press(QStringLiteral("button.reset"));
     ASSERT_TRUE(waitUntil([&] { return resetDialog() != nullptr; }));
     QTest::keyClick(resetDialog(), Qt::Key_Escape);
     ASSERT_TRUE(waitUntil([&] { return !resetDialog(); }));
     EXPECT_EQ(tracker->state.value(), WorkState::running);
 
-    press("button.reset");
+    press(QStringLiteral("button.reset"));
     ASSERT_TRUE(waitUntil([&] { return resetDialog() != nullptr; }));
-    resetDialog()->findChild<QorButton*>("resetDialog.yes")->kitButton()->click();
+    resetDialog()->findChild<QorButton*>(QStringLiteral("resetDialog.yes"))->kitButton()->click();
     ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
     EXPECT_EQ(resetDialog(), nullptr);
     EXPECT_EQ(tracker->state.value(), WorkState::idle);
     EXPECT_EQ(enabledControls(), "start menu");
     EXPECT_TRUE(contents().startsWith(logBefore));
     EXPECT_TRUE(contents().mid(logBefore.size()).contains("STOP"));
-    EXPECT_FALSE(QFile::exists(folder.filePath("worklogs/state.txt")));
-    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "POST handleWorkSheets"}));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("worklogs/state.txt"))));
+    EXPECT_EQ(connector.takeRequests(),
+              QStringList({QStringLiteral("GET handleWorkSheets"), QStringLiteral("POST handleWorkSheets")}));
     settle(); // the last reply
 }
 
@@ -425,24 +443,26 @@ TEST_F(WorkTimeTrackerScreenTest, CardAndStatisticsAroundTheEndOfTheWorkDay)
         {27720s + 1us, -1us, 1.0, 0xFFFED7AA, "Overtime", "00:00:00", "08:00:00"},
         {27721s, -1s, 1.0, 0xFFFED7AA, "Overtime", "00:00:01", "08:00:00"},
     };
-    auto* progress = part<QorLinearProgressIndicator>("timerCard.progress");
+    auto* progress = part<QorLinearProgressIndicator>(QStringLiteral("timerCard.progress"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.elapsed.count());
         tracker->elapsedTime.setValue(c.elapsed);
         tracker->remainingTime.setValue(c.remaining);
-        EXPECT_EQ(textOf("timerCard.elapsed"), WorkTimeTrackerScreenAccess::abs(c.elapsed));
+        EXPECT_EQ(textOf(QStringLiteral("timerCard.elapsed")), WorkTimeTrackerScreenAccess::abs(c.elapsed));
         EXPECT_DOUBLE_EQ(progress->value(), c.progress);
         EXPECT_EQ(progress->color().rgba(), c.progressColor);
-        EXPECT_EQ(textOf("statistics.remaining.label"), c.label);
-        EXPECT_EQ(textOf("statistics.remaining.value"), c.value);
-        EXPECT_EQ(textOf("statistics.workDay.value"), "07:42:00");
+        EXPECT_EQ(textOf(QStringLiteral("statistics.remaining.label")), QString::fromLatin1(c.label));
+        EXPECT_EQ(textOf(QStringLiteral("statistics.remaining.value")), QString::fromLatin1(c.value));
+        EXPECT_EQ(textOf(QStringLiteral("statistics.workDay.value")), QStringLiteral("07:42:00"));
         // The estimated stop follows its own tick, not the timer.
-        QMetaObject::invokeMethod(part<QTimer>("statistics.estimatedStop.tick"), "timeout");
-        EXPECT_EQ(textOf("statistics.estimatedStop.value"), c.estimatedStop);
+        QMetaObject::invokeMethod(part<QTimer>(QStringLiteral("statistics.estimatedStop.tick")), "timeout");
+        EXPECT_EQ(textOf(QStringLiteral("statistics.estimatedStop.value")),
+                  QString::fromLatin1(c.estimatedStop));
     }
     now = at(QTime(9, 30, 15));
-    QMetaObject::invokeMethod(part<QTimer>("statistics.estimatedStop.tick"), "timeout");
-    EXPECT_EQ(textOf("statistics.estimatedStop.value"), "09:30:15") << "in overtime the stop is now";
+    QMetaObject::invokeMethod(part<QTimer>(QStringLiteral("statistics.estimatedStop.tick")), "timeout");
+    EXPECT_EQ(textOf(QStringLiteral("statistics.estimatedStop.value")), QStringLiteral("09:30:15"))
+        << "in overtime the stop is now";
 }
 
 // Every region painted and every layout asked for while the screen catches up with a change.
@@ -465,7 +485,8 @@ protected:
             painted +=
                 static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(_window, QPoint()));
         else if (event->type() == QEvent::LayoutRequest)
-            layouts << widget->objectName() + QStringLiteral(" (") + widget->metaObject()->className() + ')';
+            layouts << widget->objectName() + QStringLiteral(" (") +
+                           QLatin1String(widget->metaObject()->className()) + QLatin1Char(')');
         return false;
     }
 
@@ -485,13 +506,14 @@ TEST_F(WorkTimeTrackerScreenTest, ATickRepaintsOnlyTheTextsThatChangedAndLaysNot
         const std::chrono::microseconds elapsed = tracker->elapsedTime.value() + step;
         tracker->elapsedTime.setValue(elapsed);
         tracker->remainingTime.setValue(WorkTimeTracker::kWorkDay - elapsed);
-        QMetaObject::invokeMethod(part<QTimer>("statistics.estimatedStop.tick"), "timeout");
+        QMetaObject::invokeMethod(part<QTimer>(QStringLiteral("statistics.estimatedStop.tick")), "timeout");
     };
     tracker->state.setValue(WorkState::running);
     tick(1h);
     // Past the debounced measures of the first show.
     ASSERT_TRUE(test::runPast(500ms));
-    const QRegion clocks = QRegion(placeOf("timerCard.elapsed")) + placeOf("statistics.remaining.value");
+    const QRegion clocks = QRegion(placeOf(QStringLiteral("timerCard.elapsed"))) +
+                           placeOf(QStringLiteral("statistics.remaining.value"));
 
     {
         // The running second: the two clocks change, the stop and the bar's pixel width do not.
@@ -499,10 +521,10 @@ TEST_F(WorkTimeTrackerScreenTest, ATickRepaintsOnlyTheTextsThatChangedAndLaysNot
         tick(1s);
         ASSERT_TRUE(waitUntil([&] { return !recorder.painted.isEmpty(); }));
         ASSERT_TRUE(test::runPast(50ms));
-        EXPECT_EQ(recorder.layouts.join(", ").toStdString(), "");
+        EXPECT_EQ(recorder.layouts.join(QStringLiteral(", ")).toStdString(), "");
         EXPECT_EQ(recorder.painted - clocks, QRegion()) << "painted beyond the clocks";
-        EXPECT_TRUE(recorder.painted.intersects(placeOf("timerCard.elapsed")));
-        EXPECT_TRUE(recorder.painted.intersects(placeOf("statistics.remaining.value")));
+        EXPECT_TRUE(recorder.painted.intersects(placeOf(QStringLiteral("timerCard.elapsed"))));
+        EXPECT_TRUE(recorder.painted.intersects(placeOf(QStringLiteral("statistics.remaining.value"))));
     }
     {
         // Enough time for the bar to grow by a pixel.
@@ -510,23 +532,24 @@ TEST_F(WorkTimeTrackerScreenTest, ATickRepaintsOnlyTheTextsThatChangedAndLaysNot
         tick(2min);
         ASSERT_TRUE(waitUntil([&] { return !recorder.painted.isEmpty(); }));
         ASSERT_TRUE(test::runPast(50ms));
-        EXPECT_EQ(recorder.layouts.join(", ").toStdString(), "");
-        EXPECT_EQ(recorder.painted - clocks - placeOf("timerCard.progress"), QRegion());
-        EXPECT_TRUE(recorder.painted.intersects(placeOf("timerCard.progress")));
+        EXPECT_EQ(recorder.layouts.join(QStringLiteral(", ")).toStdString(), "");
+        EXPECT_EQ(recorder.painted - clocks - placeOf(QStringLiteral("timerCard.progress")), QRegion());
+        EXPECT_TRUE(recorder.painted.intersects(placeOf(QStringLiteral("timerCard.progress"))));
     }
 }
 
 TEST_F(WorkTimeTrackerScreenTest, OvertimeWarningShowsOnlyOnceOvertimeIsReached)
 {
-    auto* warning = part("overtimeWarning");
+    auto* warning = part(QStringLiteral("overtimeWarning"));
     EXPECT_TRUE(warning->isHidden());
 
     tracker->overtimeReached.setValue(true);
     EXPECT_TRUE(warning->isVisible());
-    EXPECT_EQ(textOf("overtimeWarning.value"), "00:00:00") << "remaining time still at the full day";
+    EXPECT_EQ(textOf(QStringLiteral("overtimeWarning.value")), QStringLiteral("00:00:00"))
+        << "remaining time still at the full day";
 
     tracker->remainingTime.setValue(-(1h + 30s));
-    EXPECT_EQ(textOf("overtimeWarning.value"), "01:00:30");
+    EXPECT_EQ(textOf(QStringLiteral("overtimeWarning.value")), QStringLiteral("01:00:30"));
 
     tracker->overtimeReached.setValue(false);
     EXPECT_TRUE(warning->isHidden());
@@ -554,49 +577,60 @@ TEST_F(WorkTimeTrackerScreenTest, StatusLineJoinsStateEmployeeAndOperation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        tracker->employees.setValue(c.listsLoaded ? listOf({employee(7, "Ann"), employee(8, std::nullopt)})
-                                                  : nullptr);
+        tracker->employees.setValue(
+            c.listsLoaded ? listOf({employee(7, QStringLiteral("Ann")), employee(8, std::nullopt)})
+                          : nullptr);
         tracker->operations.setValue(
-            c.listsLoaded ? listOf({operation(5, "Imposition"), operation(6, std::nullopt)}) : nullptr);
+            c.listsLoaded ? listOf({operation(5, QStringLiteral("Imposition")), operation(6, std::nullopt)})
+                          : nullptr);
         tracker->selectedEmployeeId.setValue(c.employeeId);
         tracker->selectedOperationId.setValue(c.operationId);
         tracker->state.setValue(c.state);
-        auto* text = part<QorText>("statusIndicator.text");
-        EXPECT_EQ(text->text(), c.text);
+        auto* text = part<QorText>(QStringLiteral("statusIndicator.text"));
+        EXPECT_EQ(text->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(text->effectiveStyle().color->rgba(), c.color);
-        EXPECT_EQ(part("statusIndicator")->accessibleName(), c.text);
+        EXPECT_EQ(part(QStringLiteral("statusIndicator"))->accessibleName(), QString::fromLatin1(c.text));
     }
 }
 
 TEST_F(WorkTimeTrackerScreenTest, AFailedBookingIsShownBelowTheStatusUntilRetryGetsItThrough)
 {
     chooseWork();
-    auto* notice = part("bookingNotice");
+    auto* notice = part(QStringLiteral("bookingNotice"));
     EXPECT_TRUE(notice->isHidden());
-    EXPECT_EQ(screen->findChild<QWidget*>("withoutMultipress"), nullptr);
+    EXPECT_EQ(screen->findChild<QWidget*>(QStringLiteral("withoutMultipress")), nullptr);
 
     connector.failStatus = 503;
-    press("button.start");
+    press(QStringLiteral("button.start"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 5000));
     EXPECT_EQ(tracker->state.value(), WorkState::running) << "the timer runs all the same";
-    EXPECT_EQ(textOf("bookingNotice.title"), "Start not booked in MultiPress");
-    EXPECT_EQ(textOf("bookingNotice.reason"), "MultiPress refused it (status 503)");
-    EXPECT_EQ(part<QorText>("bookingNotice.title")->effectiveStyle().color->rgba(),
+    EXPECT_EQ(textOf(QStringLiteral("bookingNotice.title")),
+              QStringLiteral("Start not booked in MultiPress"));
+    EXPECT_EQ(textOf(QStringLiteral("bookingNotice.reason")),
+              QStringLiteral("MultiPress refused it (status 503)"));
+    EXPECT_EQ(part<QorText>(QStringLiteral("bookingNotice.title"))->effectiveStyle().color->rgba(),
               ScreenPalette::red.shade(900).rgba());
-    EXPECT_EQ(notice->accessibleName(), "Start not booked in MultiPress: MultiPress refused it (status 503)");
+    EXPECT_EQ(notice->accessibleName(),
+              QStringLiteral("Start not booked in MultiPress: MultiPress refused it (status 503)"));
 
     connector.takeRequests();
-    press("button.pause");
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return textOf("bookingNotice.reason").contains("2 bookings waiting"); }, 5000));
-    EXPECT_EQ(textOf("bookingNotice.title"), "Start not booked in MultiPress") << "the first one still leads";
+    press(QStringLiteral("button.pause"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return textOf(QStringLiteral("bookingNotice.reason"))
+                .contains(QStringLiteral("2 bookings waiting"));
+        },
+        5000));
+    EXPECT_EQ(textOf(QStringLiteral("bookingNotice.title")), QStringLiteral("Start not booked in MultiPress"))
+        << "the first one still leads";
 
     connector.failStatus = 0;
     connector.takeRequests();
-    press("bookingNotice.retry");
+    press(QStringLiteral("bookingNotice.retry"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, 5000));
-    EXPECT_EQ(connector.takeRequests(), QStringList({"GET handleWorkSheets", "PUT handleWorkSheets",
-                                                     "GET handleWorkSheets", "POST handleWorkSheets"}));
+    EXPECT_EQ(connector.takeRequests(),
+              QStringList({QStringLiteral("GET handleWorkSheets"), QStringLiteral("PUT handleWorkSheets"),
+                           QStringLiteral("GET handleWorkSheets"), QStringLiteral("POST handleWorkSheets")}));
 }
 
 class WorkTimeTrackerScreenWithoutConnectorTest : public WorkTimeTrackerScreenTest
@@ -611,10 +645,11 @@ protected:
 
 TEST_F(WorkTimeTrackerScreenWithoutConnectorTest, OneQuietLineSaysTheTimerRunsWithoutMultiPress)
 {
-    EXPECT_EQ(textOf("withoutMultipress"), "The timer runs without MultiPress");
-    EXPECT_EQ(screen->findChild<QWidget*>("bookingNotice"), nullptr);
+    EXPECT_EQ(textOf(QStringLiteral("withoutMultipress")),
+              QStringLiteral("The timer runs without MultiPress"));
+    EXPECT_EQ(screen->findChild<QWidget*>(QStringLiteral("bookingNotice")), nullptr);
     chooseWork();
-    press("button.start");
+    press(QStringLiteral("button.start"));
     settle();
     EXPECT_EQ(tracker->state.value(), WorkState::running);
     EXPECT_TRUE(connector.requests.isEmpty());
@@ -623,15 +658,17 @@ TEST_F(WorkTimeTrackerScreenWithoutConnectorTest, OneQuietLineSaysTheTimerRunsWi
 
 TEST_F(WorkTimeTrackerScreenTest, DrawerSelectsFollowTheListsAndReloadOperations)
 {
-    auto* employees = dynamic_cast<QorSelect<Employee>*>(part<QorSelectBase>("select.employee"));
-    auto* operations = dynamic_cast<QorSelect<Operation>*>(part<QorSelectBase>("select.operation"));
+    auto* employees =
+        dynamic_cast<QorSelect<Employee>*>(part<QorSelectBase>(QStringLiteral("select.employee")));
+    auto* operations =
+        dynamic_cast<QorSelect<Operation>*>(part<QorSelectBase>(QStringLiteral("select.operation")));
     ASSERT_TRUE(employees && operations);
     EXPECT_TRUE(employees->items().empty());
 
     // A saved choice that the list does not hold shows nothing.
     tracker->selectedEmployeeId.setValue(42);
     tracker->selectedOperationId.setValue(9);
-    tracker->employees.setValue(listOf({employee(7, "Ann"), employee(8, std::nullopt)}));
+    tracker->employees.setValue(listOf({employee(7, QStringLiteral("Ann")), employee(8, std::nullopt)}));
     ASSERT_EQ(employees->items().size(), 2u);
     EXPECT_FALSE(employees->value().has_value());
 
@@ -641,15 +678,15 @@ TEST_F(WorkTimeTrackerScreenTest, DrawerSelectsFollowTheListsAndReloadOperations
     const auto entries = employees->popup()->findChildren<QorSelectItemButtonBase*>();
     for (const auto* entry : entries)
         labels << entry->label()->text();
-    EXPECT_EQ(labels, QStringList({"Ann", "--"}));
+    EXPECT_EQ(labels, QStringList({QStringLiteral("Ann"), QStringLiteral("--")}));
 
     entries.first()->kitButton()->click();
     ASSERT_TRUE(waitUntil([&] { return !operations->items().empty(); }));
     EXPECT_EQ(tracker->selectedEmployeeId.value(), 7);
     ASSERT_TRUE(employees->value().has_value());
-    EXPECT_EQ(employees->value()->name, "Ann");
-    EXPECT_EQ(connector.requests.value(0), "GET getEmployeeInfo");
-    EXPECT_EQ(operations->items().front().operation, "Imposition");
+    EXPECT_EQ(employees->value()->name, QStringLiteral("Ann"));
+    EXPECT_EQ(connector.requests.value(0), QStringLiteral("GET getEmployeeInfo"));
+    EXPECT_EQ(operations->items().front().operation, QStringLiteral("Imposition"));
     EXPECT_FALSE(operations->value().has_value()) << "operation 9 is not in the new list";
 
     operations->openPopup();
@@ -658,16 +695,18 @@ TEST_F(WorkTimeTrackerScreenTest, DrawerSelectsFollowTheListsAndReloadOperations
     EXPECT_EQ(tracker->selectedOperationId.value(), 5);
     ASSERT_TRUE(operations->value().has_value());
     EXPECT_EQ(operations->value()->operationNumber, 5);
-    EXPECT_EQ(part<QorText>("statusIndicator.text")->text(), "Ready to start working, Ann, Imposition");
+    EXPECT_EQ(part<QorText>(QStringLiteral("statusIndicator.text"))->text(),
+              QStringLiteral("Ready to start working, Ann, Imposition"));
     // What a screen reader says on reaching each field.
-    EXPECT_EQ(employees->field()->accessibleName(), "Employee");
-    EXPECT_EQ(employees->field()->accessibleDescription(), "Ann");
-    EXPECT_EQ(operations->field()->accessibleName(), "Operation");
-    EXPECT_EQ(operations->field()->accessibleDescription(), "Imposition");
+    EXPECT_EQ(employees->field()->accessibleName(), QStringLiteral("Employee"));
+    EXPECT_EQ(employees->field()->accessibleDescription(), QStringLiteral("Ann"));
+    EXPECT_EQ(operations->field()->accessibleName(), QStringLiteral("Operation"));
+    EXPECT_EQ(operations->field()->accessibleDescription(), QStringLiteral("Imposition"));
     // The operations, then the day's worksheets, listed and checked for one left open.
     EXPECT_TRUE(waitUntil([&] { return connector.requests.size() == 3; }));
     EXPECT_EQ(connector.requests,
-              QStringList({"GET getEmployeeInfo", "GET handleWorkSheets", "GET handleWorkSheets"}));
+              QStringList({QStringLiteral("GET getEmployeeInfo"), QStringLiteral("GET handleWorkSheets"),
+                           QStringLiteral("GET handleWorkSheets")}));
     settle();
 }
 
@@ -675,19 +714,20 @@ TEST_F(WorkTimeTrackerScreenTest, MenuButtonOpensTheDrawerOnlyWhileIdle)
 {
     const QorScaffoldModel* model = &part<QorScaffold>(QStringLiteral("screenScaffold"))->model();
     tracker->state.setValue(WorkState::running);
-    EXPECT_FALSE(part<QorButton>("drawerMenuButton.button")->kitButton()->isEnabled());
+    EXPECT_FALSE(part<QorButton>(QStringLiteral("drawerMenuButton.button"))->kitButton()->isEnabled());
     tracker->state.setValue(WorkState::idle);
     tracker->elapsedTime.setValue(0us);
     tracker->remainingTime.setValue(27720s);
     tracker->overtimeReached.setValue(false);
-    press("drawerMenuButton.button");
+    press(QStringLiteral("drawerMenuButton.button"));
     EXPECT_TRUE(waitUntil([&] { return model->isDrawerOpen(); }));
 }
 
 TEST_F(WorkTimeTrackerScreenTest, TabRunsFromTheMenuThroughTheTimerButtonsInReadingOrder)
 {
-    const QStringList names{"drawerMenuButton.button", "button.start", "button.pause", "button.resume",
-                            "button.reset"};
+    const QStringList names{QStringLiteral("drawerMenuButton.button"), QStringLiteral("button.start"),
+                            QStringLiteral("button.pause"), QStringLiteral("button.resume"),
+                            QStringLiteral("button.reset")};
     QHash<QWidget*, QString> nameOf;
     for (const QString& name : names)
         nameOf.insert(part<QorButton>(name)->kitButton(), name);
@@ -710,14 +750,14 @@ TEST_F(WorkTimeTrackerScreenTest, Screenshots)
     const test::QorScreenshotFolder pictures(QStringLiteral(QOR_SCREENSHOTS));
     ASSERT_TRUE(pictures.isValid());
     const auto shoot = [&](const QString& name) {
-        QMetaObject::invokeMethod(part<QTimer>("statistics.estimatedStop.tick"), "timeout");
+        QMetaObject::invokeMethod(part<QTimer>(QStringLiteral("statistics.estimatedStop.tick")), "timeout");
         QCoreApplication::processEvents();
         QPixmap shot = window->grab();
         if (QorAlertDialog* dialog = resetDialog()) {
             QPainter painter(&shot);
             painter.drawPixmap(dialog->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), dialog->grab());
         }
-        EXPECT_TRUE(shot.save(pictures.filePath(name + ".png"))) << name.toStdString();
+        EXPECT_TRUE(shot.save(pictures.filePath(name + QStringLiteral(".png")))) << name.toStdString();
         return shot.toImage();
     };
     // A card's fill just inside its top edge, clear of the rounded corners and the content.
@@ -726,7 +766,8 @@ TEST_F(WorkTimeTrackerScreenTest, Screenshots)
         return test::colourAt(shot, window, card, QPoint(card->width() / 2, 3));
     };
     chooseWork();
-    tracker->employees.setValue(listOf({employee(7, "Ann Peeters"), employee(8, "Bram Claes")}));
+    tracker->employees.setValue(
+        listOf({employee(7, QStringLiteral("Ann Peeters")), employee(8, QStringLiteral("Bram Claes"))}));
 
     const ScreenPalette& blue = ScreenPalette::blue;
     const ScreenPalette& green = ScreenPalette::green;
@@ -754,19 +795,20 @@ TEST_F(WorkTimeTrackerScreenTest, Screenshots)
         tracker->elapsedTime.setValue(look.elapsed);
         tracker->remainingTime.setValue(27720s - look.elapsed);
         tracker->overtimeReached.setValue(look.elapsed > 27720s);
-        const QImage shot = shoot(look.picture);
+        const QImage shot = shoot(QLatin1String(look.picture));
 
-        EXPECT_EQ(cardFill(shot, "timerCard"), blue.color());
-        EXPECT_EQ(cardFill(shot, "statistics.remaining"), look.remainingCard.shade(50));
+        EXPECT_EQ(cardFill(shot, QStringLiteral("timerCard")), blue.color());
+        EXPECT_EQ(cardFill(shot, QStringLiteral("statistics.remaining")), look.remainingCard.shade(50));
         for (std::size_t index = 0; index < look.buttons.size(); ++index) {
-            const QColor fill = test::buttonFill(shot, window, part<QorButton>(buttons[index]));
+            const QColor fill =
+                test::buttonFill(shot, window, part<QorButton>(QLatin1String(buttons[index])));
             if (look.buttons[index].isValid())
                 EXPECT_EQ(fill, look.buttons[index]) << buttons[index];
             else
                 EXPECT_TRUE(test::isPale(fill)) << buttons[index] << " " << fill.name().toStdString();
         }
         if (look.elapsed > 27720s) {
-            EXPECT_EQ(cardFill(shot, "overtimeWarning"), red.shade(50));
+            EXPECT_EQ(cardFill(shot, QStringLiteral("overtimeWarning")), red.shade(50));
         }
     }
 
@@ -777,22 +819,27 @@ TEST_F(WorkTimeTrackerScreenTest, Screenshots)
     tracker->overtimeReached.setValue(false);
     tracker->bookingFailure.setValue(MultipressBookingFailure{
         MultipressBooking::Transition::start, MultipressBookingFailure::Problem::noAnswer, std::nullopt, 1});
-    const QImage failed = shoot("booking-failed");
-    EXPECT_EQ(cardFill(failed, "bookingNotice"), red.shade(50));
-    EXPECT_EQ(test::buttonFill(failed, window, part<QorButton>("bookingNotice.retry")), red.shade(600));
-    EXPECT_TRUE(part("bookingNotice")->visibleRegion().boundingRect() == part("bookingNotice")->rect())
+    const QImage failed = shoot(QStringLiteral("booking-failed"));
+    EXPECT_EQ(cardFill(failed, QStringLiteral("bookingNotice")), red.shade(50));
+    EXPECT_EQ(test::buttonFill(failed, window, part<QorButton>(QStringLiteral("bookingNotice.retry"))),
+              red.shade(600));
+    EXPECT_TRUE(part(QStringLiteral("bookingNotice"))->visibleRegion().boundingRect() ==
+                part(QStringLiteral("bookingNotice"))->rect())
         << "the whole notice is in view";
     tracker->bookingFailure.setValue(std::nullopt);
 
-    press("button.reset");
+    press(QStringLiteral("button.reset"));
     ASSERT_TRUE(waitUntil([&] { return resetDialog() != nullptr; }));
-    const QImage asked = shoot("reset-dialog");
+    const QImage asked = shoot(QStringLiteral("reset-dialog"));
     const QorCustomerScheme scheme = QorCustomerSchemes::_schemeNeutral();
-    EXPECT_EQ(test::buttonFill(asked, window, resetDialog()->findChild<QorButton*>("resetDialog.no")),
+    EXPECT_EQ(test::buttonFill(asked, window,
+                               resetDialog()->findChild<QorButton*>(QStringLiteral("resetDialog.no"))),
               scheme.dangerColor());
-    EXPECT_EQ(test::buttonFill(asked, window, resetDialog()->findChild<QorButton*>("resetDialog.yes")),
+    EXPECT_EQ(test::buttonFill(asked, window,
+                               resetDialog()->findChild<QorButton*>(QStringLiteral("resetDialog.yes"))),
               scheme.confirmColor());
-    EXPECT_EQ(cardFill(asked, "timerCard"), blue.color()) << "the window behind is not darkened";
+    EXPECT_EQ(cardFill(asked, QStringLiteral("timerCard")), blue.color())
+        << "the window behind is not darkened";
     resetDialog()->reject();
     ASSERT_TRUE(waitUntil([&] { return !resetDialog(); }));
 
@@ -800,18 +847,18 @@ TEST_F(WorkTimeTrackerScreenTest, Screenshots)
     tracker->elapsedTime.setValue(0us);
     tracker->remainingTime.setValue(27720s);
     tracker->overtimeReached.setValue(false);
-    press("drawerMenuButton.button");
+    press(QStringLiteral("drawerMenuButton.button"));
     const QWidget* drawer = window->findChild<QWidget*>(QStringLiteral("drawer.dynamic"));
     ASSERT_NE(drawer, nullptr);
     ASSERT_TRUE(waitUntil([&] {
         const auto* slide = drawer->findChild<QAbstractAnimation*>();
         return drawer->x() == 0 && (!slide || slide->state() == QAbstractAnimation::Stopped);
     }));
-    const QImage opened = shoot("drawer");
+    const QImage opened = shoot(QStringLiteral("drawer"));
     // Open at the left over the whole height, the page still seen beside it.
     EXPECT_EQ(drawer->mapToGlobal(QPoint()), window->mapToGlobal(QPoint()));
     EXPECT_EQ(drawer->height(), window->height());
-    const QWidget* card = part("timerCard");
+    const QWidget* card = part(QStringLiteral("timerCard"));
     const int middle = card->mapTo(window, card->rect().center()).y();
     const QColor inside = opened.pixelColor(drawer->width() - 4, middle);
     const QColor beside = opened.pixelColor(drawer->width() + 4, middle);

@@ -25,16 +25,19 @@ class FakeConnector
 public:
     FakeConnector()
     {
-        _server.route("/connector/employees/getEmployeesList", [this](const QHttpServerRequest&) {
-            requests << QStringLiteral("GET list");
-            return QHttpServerResponse(QJsonObject{{"employees", QJsonArray{}}});
-        });
-        _server.route("/connector/employees/getEmployeeInfo", [this](const QHttpServerRequest&) {
+        _server.route(
+            QStringLiteral("/connector/employees/getEmployeesList"), [this](const QHttpServerRequest&) {
+                requests << QStringLiteral("GET list");
+                return QHttpServerResponse(QJsonObject{{QStringLiteral("employees"), QJsonArray{}}});
+            });
+        _server.route(QStringLiteral("/connector/employees/getEmployeeInfo"), [this](
+                                                                                  const QHttpServerRequest&) {
             requests << QStringLiteral("GET info");
-            const QJsonObject operation{{"operation_number", 5}, {"operation", "Imposition"}};
-            return QHttpServerResponse(QJsonObject{{"operations", QJsonArray{operation}}});
+            const QJsonObject operation{{QStringLiteral("operation_number"), 5},
+                                        {QStringLiteral("operation"), QStringLiteral("Imposition")}};
+            return QHttpServerResponse(QJsonObject{{QStringLiteral("operations"), QJsonArray{operation}}});
         });
-        _server.route("/connector/employees/handleWorkSheets",
+        _server.route(QStringLiteral("/connector/employees/handleWorkSheets"),
                       [this](const QHttpServerRequest& request) { return _worksheets(request); });
         port = _server.listen(QHostAddress::LocalHost, 0);
     }
@@ -51,7 +54,10 @@ public:
     }
 
     // The requests since the last call, as "GET worksheets, PUT".
-    std::string takeRequests() { return std::exchange(requests, {}).join(", ").toStdString(); }
+    std::string takeRequests()
+    {
+        return std::exchange(requests, {}).join(QStringLiteral(", ")).toStdString();
+    }
 
     quint16 port = 0;
     QStringList requests;
@@ -71,12 +77,13 @@ private:
             return QHttpServerResponse(worksheets);
         const QUrlQuery form(QString::fromUtf8(request.body()));
         QJsonObject sheet =
-            QJsonDocument::fromJson(form.queryItemValue("data", QUrl::FullyDecoded).toUtf8()).object();
+            QJsonDocument::fromJson(form.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded).toUtf8())
+                .object();
         if (request.method() == QHttpServerRequest::Method::Put) {
-            sheet["id"] = QString::number(worksheets.size() + 1);
+            sheet[QStringLiteral("id")] = QString::number(worksheets.size() + 1);
             worksheets.append(sheet);
         } else {
-            worksheets[form.queryItemValue("id").toInt() - 1] = sheet;
+            worksheets[form.queryItemValue(QStringLiteral("id")).toInt() - 1] = sheet;
         }
         return QHttpServerResponse(QStringLiteral("OK"));
     }
@@ -145,8 +152,8 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
-    QString worklogs() const { return homePath + "/worklogs"; }
-    QString stateFile() const { return worklogs() + "/state.txt"; }
+    QString worklogs() const { return homePath + QStringLiteral("/worklogs"); }
+    QString stateFile() const { return worklogs() + QStringLiteral("/state.txt"); }
 
     QString read(const QString& path) const
     {
@@ -177,8 +184,8 @@ TEST_F(WorkTimeTrackerTest, RunsPausesAndResumesAgainstTheClock)
     const QorInstant start = now;
     QCoro::waitFor(t.start());
     EXPECT_EQ(t.state.value(), WorkState::running);
-    EXPECT_EQ(t.sessionDate(), "2026-02-17");
-    EXPECT_EQ(t.sessionStartTime(), "2026-02-17 08:00:05");
+    EXPECT_EQ(t.sessionDate(), QStringLiteral("2026-02-17"));
+    EXPECT_EQ(t.sessionStartTime(), QStringLiteral("2026-02-17 08:00:05"));
     ASSERT_NE(t.timer(), nullptr);
     EXPECT_EQ(t.timer()->interval(), 1000);
     EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT");
@@ -198,8 +205,9 @@ TEST_F(WorkTimeTrackerTest, RunsPausesAndResumesAgainstTheClock)
     EXPECT_FALSE(t.startTime().has_value());
     EXPECT_EQ(t.pauseTime(), now);
     EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST");
-    EXPECT_EQ(read(stateFile()), "state:2\nelapsedTimeSeconds:10\naccumulatedTime:10\n"
-                                 "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\n");
+    EXPECT_EQ(read(stateFile()),
+              QStringLiteral("state:2\nelapsedTimeSeconds:10\naccumulatedTime:10\n"
+                             "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\n"));
 
     now = start + 15s;
     QCoro::waitFor(t.resume());
@@ -221,9 +229,10 @@ TEST_F(WorkTimeTrackerTest, RunsPausesAndResumesAgainstTheClock)
     EXPECT_FALSE(t.sessionDate().has_value());
     EXPECT_FALSE(QFile::exists(stateFile()));
     EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST");
-    EXPECT_EQ(read(worklogs() + "/worklog_2026-02-17.txt"),
-              "START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 08:00:15\nRESUME: 2026-02-17 08:00:20\n"
-              "STOP: 2026-02-17 08:00:25\n");
+    EXPECT_EQ(
+        read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")),
+        QStringLiteral("START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 08:00:15\nRESUME: 2026-02-17 08:00:20\n"
+                       "STOP: 2026-02-17 08:00:25\n"));
 }
 
 TEST_F(WorkTimeTrackerTest, SavesOnTicksOfWholeTenSeconds)
@@ -274,12 +283,12 @@ TEST_F(WorkTimeTrackerTest, OvertimeStartsOnTheTickPastTheWorkDayAndLastsUntilRe
 TEST_F(WorkTimeTrackerTest, TransitionsOutOfTurnDoNothingButResetAndStart)
 {
     WorkTimeTracker& t = tracker();
-    const QString log = worklogs() + "/worklog_2026-02-17.txt";
+    const QString log = worklogs() + QStringLiteral("/worklog_2026-02-17.txt");
 
     QCoro::waitFor(t.pause());
     QCoro::waitFor(t.resume());
     EXPECT_EQ(t.state.value(), WorkState::idle);
-    EXPECT_EQ(read(log), "<none>");
+    EXPECT_EQ(read(log), QStringLiteral("<none>"));
     EXPECT_TRUE(connector.takeRequests().empty());
 
     QCoro::waitFor(t.start());
@@ -293,8 +302,9 @@ TEST_F(WorkTimeTrackerTest, TransitionsOutOfTurnDoNothingButResetAndStart)
     // A reset while idle still logs and asks the connector; no sheet is open, so nothing is closed.
     QCoro::waitFor(t.reset());
     EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST, GET worksheets");
-    EXPECT_EQ(read(log),
-              "START: 2026-02-17 08:00:05\nSTOP: 2026-02-17 08:00:05\nSTOP: 2026-02-17 08:00:05\n");
+    EXPECT_EQ(
+        read(log),
+        QStringLiteral("START: 2026-02-17 08:00:05\nSTOP: 2026-02-17 08:00:05\nSTOP: 2026-02-17 08:00:05\n"));
 }
 
 TEST_F(WorkTimeTrackerTest, MakesNoConnectorCallsWithoutAnOperation)
@@ -322,8 +332,8 @@ TEST_F(WorkTimeTrackerTest, AFailedConnectorCallComesAfterTheLocalEffects)
     EXPECT_EQ(t.waitingBookings(), 2u);
     EXPECT_EQ(t.state.value(), WorkState::paused);
     EXPECT_EQ(t.elapsedTime.value(), 5s);
-    EXPECT_EQ(read(worklogs() + "/worklog_2026-02-17.txt"),
-              "START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 08:00:10\n");
+    EXPECT_EQ(read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")),
+              QStringLiteral("START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 08:00:10\n"));
 }
 
 // Reaches the start-up load that the tracker runs two seconds after it is set up.
@@ -337,7 +347,7 @@ public:
 TEST_F(WorkTimeTrackerTest, FailedBookingsWaitInTheJournalAndGoFirstAtTheNextStartWithTheirOwnTimes)
 {
     WorkTimeTracker& t = tracker();
-    const QString journal = worklogs() + "/bookings.json";
+    const QString journal = worklogs() + QStringLiteral("/bookings.json");
     connector.failing = true;
     const QorInstant startedAt = now;
     QCoro::waitFor(t.start());
@@ -359,9 +369,9 @@ TEST_F(WorkTimeTrackerTest, FailedBookingsWaitInTheJournalAndGoFirstAtTheNextSta
     EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT, GET worksheets, POST, GET list");
     ASSERT_EQ(connector.worksheets.size(), 1);
     const QJsonObject sheet = connector.worksheets[0].toObject();
-    EXPECT_EQ(sheet["start_time"].toInteger(), toMultipressTimestamp(startedAt));
-    EXPECT_EQ(sheet["stop_time"].toInteger(), toMultipressTimestamp(startedAt + 90s));
-    EXPECT_EQ(sheet["operation_ready"], true);
+    EXPECT_EQ(sheet[QStringLiteral("start_time")].toInteger(), toMultipressTimestamp(startedAt));
+    EXPECT_EQ(sheet[QStringLiteral("stop_time")].toInteger(), toMultipressTimestamp(startedAt + 90s));
+    EXPECT_EQ(sheet[QStringLiteral("operation_ready")], true);
     EXPECT_FALSE(QFile::exists(journal));
     EXPECT_FALSE(restarted.bookingFailure.value());
     restarted.dispose();
@@ -374,9 +384,11 @@ TEST_F(WorkTimeTrackerTest, LogLinesGoToTheFileOfTheDayTheyAreWritten)
     QCoro::waitFor(t.start());
     now = at(QDate(2026, 1, 6), QTime(0, 0, 1));
     QCoro::waitFor(t.pause());
-    EXPECT_EQ(read(worklogs() + "/worklog_2026-01-05.txt"), "START: 2026-01-05 23:59:59\n");
-    EXPECT_EQ(read(worklogs() + "/worklog_2026-01-06.txt"), "PAUSE: 2026-01-06 00:00:01\n");
-    EXPECT_EQ(t.sessionDate(), "2026-01-05");
+    EXPECT_EQ(read(worklogs() + QStringLiteral("/worklog_2026-01-05.txt")),
+              QStringLiteral("START: 2026-01-05 23:59:59\n"));
+    EXPECT_EQ(read(worklogs() + QStringLiteral("/worklog_2026-01-06.txt")),
+              QStringLiteral("PAUSE: 2026-01-06 00:00:01\n"));
+    EXPECT_EQ(t.sessionDate(), QStringLiteral("2026-01-05"));
     EXPECT_EQ(t.elapsedTime.value(), 2s);
 }
 
@@ -402,7 +414,7 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27120s,
          false,
          {},
-         "unchanged"},
+         QStringLiteral("unchanged")},
         {"overtime today",
          "state:2\nelapsedTimeSeconds:28000\nsessionDate:2026-02-17\n",
          WorkState::paused,
@@ -410,7 +422,7 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          -280s,
          true,
          {},
-         "unchanged"},
+         QStringLiteral("unchanged")},
         {"accumulated time alone",
          "state:2\naccumulatedTime:42\n",
          WorkState::paused,
@@ -418,7 +430,7 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27678s,
          false,
          {},
-         "unchanged"},
+         QStringLiteral("unchanged")},
         {"earlier day starts fresh",
          "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nstartTime:1\nsessionStartTime:2026-02-16 "
          "08:00:00\n"
@@ -428,7 +440,7 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27720s,
          false,
          {},
-         "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"},
+         QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n")},
         {"later day starts fresh too",
          "state:2\nelapsedTimeSeconds:5\nsessionDate:2026-03-01\n",
          WorkState::idle,
@@ -436,22 +448,25 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27720s,
          false,
          {},
-         "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"},
+         QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n")},
         // A load that stops at a bad line keeps what it read, without the saved elapsed seconds,
         // and still settles: never running with a clock that stands still.
         {"bad state code stops the load and running becomes paused",
          "elapsedTimeSeconds:60\naccumulatedTime:30\nstartTime:1771315205000\nstate:1\nstate:7\n",
-         WorkState::paused, 30s, 27690s, false, "Error loading state: Invalid state code 7", "unchanged"},
+         WorkState::paused, 30s, 27690s, false, QStringLiteral("Error loading state: Invalid state code 7"),
+         QStringLiteral("unchanged")},
         {"bad state code after the saved seconds alone", "state:2\nelapsedTimeSeconds:28000\nstate:3\n",
-         WorkState::paused, 0s, 27720s, false, "Error loading state: Invalid state code 3", "unchanged"},
+         WorkState::paused, 0s, 27720s, false, QStringLiteral("Error loading state: Invalid state code 3"),
+         QStringLiteral("unchanged")},
         {"bad state code after overtime",
          "state:1\naccumulatedTime:28000\nstate:-1\nsessionDate:2026-02-16\n", WorkState::paused, 28000s,
-         -280s, true, "Error loading state: Invalid state code -1", "unchanged"},
+         -280s, true, QStringLiteral("Error loading state: Invalid state code -1"),
+         QStringLiteral("unchanged")},
         {"bad state code after an earlier day still starts the new day",
          "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\nstate:7\n",
-         WorkState::idle, 0s, 27720s, false, "Error loading state: Invalid state code 7",
-         "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"},
-        {"empty file", "", WorkState::idle, 0s, 27720s, false, {}, "unchanged"},
+         WorkState::idle, 0s, 27720s, false, QStringLiteral("Error loading state: Invalid state code 7"),
+         QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n")},
+        {"empty file", "", WorkState::idle, 0s, 27720s, false, {}, QStringLiteral("unchanged")},
         {"binary file",
          QByteArray("\x7f\x45\x4c\x46\x02\x01\x00\xff\xfe:\x00\n\x01", 13),
          WorkState::idle,
@@ -459,8 +474,15 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27720s,
          false,
          {},
-         "unchanged"},
-        {"truncated file", "state:2\nelapsedTimeSec", WorkState::paused, 0s, 27720s, false, {}, "unchanged"},
+         QStringLiteral("unchanged")},
+        {"truncated file",
+         "state:2\nelapsedTimeSec",
+         WorkState::paused,
+         0s,
+         27720s,
+         false,
+         {},
+         QStringLiteral("unchanged")},
         {"unknown keys and colons",
          "foo:bar:baz\nstate:2\nsessionStartTime:2026-02-17 08:00:05\nelapsedTimeSeconds:7",
          WorkState::paused,
@@ -468,7 +490,7 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27713s,
          false,
          {},
-         "unchanged"},
+         QStringLiteral("unchanged")},
         {"start time that is not a number",
          "state:1\nstartTime:08:00\n",
          WorkState::paused,
@@ -476,7 +498,7 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27720s,
          false,
          {},
-         "unchanged"},
+         QStringLiteral("unchanged")},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -494,16 +516,18 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
         EXPECT_EQ(t.timer(), nullptr);
         EXPECT_FALSE(t.startTime().has_value());
         if (c.printed.isEmpty())
-            EXPECT_FALSE(printed.contains("Error")) << printed.toStdString();
+            EXPECT_FALSE(printed.contains(QStringLiteral("Error"))) << printed.toStdString();
         else
             EXPECT_TRUE(printed.contains(c.printed)) << printed.toStdString();
-        EXPECT_EQ(read(stateFile()), c.fileAfter == "unchanged" ? QString::fromUtf8(c.file) : c.fileAfter);
-        EXPECT_FALSE(QFile::exists(worklogs() + "/worklog_2026-02-17.txt")) << "loading writes no log line";
+        EXPECT_EQ(read(stateFile()),
+                  c.fileAfter == QStringLiteral("unchanged") ? QString::fromUtf8(c.file) : c.fileAfter);
+        EXPECT_FALSE(QFile::exists(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")))
+            << "loading writes no log line";
 
         // The timer goes on working after any file.
         QCoro::waitFor(t.start());
         EXPECT_EQ(t.state.value(), WorkState::running);
-        EXPECT_TRUE(read(stateFile()).startsWith("state:1\n"));
+        EXPECT_TRUE(read(stateFile()).startsWith(QStringLiteral("state:1\n")));
     }
 }
 
@@ -530,37 +554,42 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
                               "sessionStartTime:2026-02-17 07:00:00\nsessionDate:2026-02-17\n";
     const QByteArray pausedAfterMend = "state:2\nelapsedTimeSeconds:0\naccumulatedTime:0\n"
                                        "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\n";
-    const QString fresh = "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n";
+    const QString fresh =
+        QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n");
     const std::vector<MendCase> cases = {
         {"killed after START without a state file", "<none>", "START: 2026-02-17 08:00:05\n",
-         WorkState::paused, 0s, "2026-02-17 08:00:05", pausedAfterMend,
-         "there was no state file, now paused"},
+         WorkState::paused, 0s, QStringLiteral("2026-02-17 08:00:05"), QString::fromUtf8(pausedAfterMend),
+         QStringLiteral("there was no state file, now paused")},
         {"killed after START over the idle file of a new day", idleToday,
          "STOP: 2026-02-17 06:00:00\nSTART: 2026-02-17 08:00:05\n", WorkState::paused, 0s,
-         "2026-02-17 08:00:05", pausedAfterMend, "the state file said idle, now paused"},
+         QStringLiteral("2026-02-17 08:00:05"), QString::fromUtf8(pausedAfterMend),
+         QStringLiteral("the state file said idle, now paused")},
         {"killed after START over an idle file of an earlier day",
          "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-16\n",
-         "START: 2026-02-17 08:00:05\n", WorkState::paused, 0s, "2026-02-17 08:00:05", pausedAfterMend,
-         "the state file said idle, now paused"},
+         "START: 2026-02-17 08:00:05\n", WorkState::paused, 0s, QStringLiteral("2026-02-17 08:00:05"),
+         QString::fromUtf8(pausedAfterMend), QStringLiteral("the state file said idle, now paused")},
         {"RESUME without a state file begins the period at that line", "<none>",
          "START: 2026-02-17 07:00:00\nRESUME: 2026-02-17 08:00:05\n", WorkState::paused, 0s,
-         "2026-02-17 08:00:05", pausedAfterMend, "there was no state file, now paused"},
+         QStringLiteral("2026-02-17 08:00:05"), QString::fromUtf8(pausedAfterMend),
+         QStringLiteral("there was no state file, now paused")},
         {"RESUME over an idle file keeps its elapsed time and session",
          "state:0\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionStartTime:2026-02-17 07:00:00\n"
          "sessionDate:2026-02-17\n",
-         "RESUME: 2026-02-17 08:00:05\n", WorkState::paused, 600s, "2026-02-17 07:00:00", paused,
-         "the state file said idle, now paused"},
+         "RESUME: 2026-02-17 08:00:05\n", WorkState::paused, 600s, QStringLiteral("2026-02-17 07:00:00"),
+         QString::fromUtf8(paused), QStringLiteral("the state file said idle, now paused")},
         {"killed after STOP with the running file left", running,
          "START: 2026-02-17 07:00:00\nSTOP: 2026-02-17 08:00:05\n", WorkState::idle, 0s, std::nullopt,
-         "<none>", "finished the reset"},
+         QStringLiteral("<none>"), QStringLiteral("finished the reset")},
         {"killed after STOP with an idle file left", idleToday, "STOP: 2026-02-17 08:00:05\n",
-         WorkState::idle, 0s, std::nullopt, "<none>", "finished the reset"},
+         WorkState::idle, 0s, std::nullopt, QStringLiteral("<none>"), QStringLiteral("finished the reset")},
         {"killed after STOP past midnight with yesterday's file left",
          "state:2\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\n",
-         "STOP: 2026-02-17 00:30:00\n", WorkState::idle, 0s, std::nullopt, "<none>", "finished the reset"},
+         "STOP: 2026-02-17 00:30:00\n", WorkState::idle, 0s, std::nullopt, QStringLiteral("<none>"),
+         QStringLiteral("finished the reset")},
         {"killed after PAUSE with the running file left", running,
          "START: 2026-02-17 07:00:00\nPAUSE: 2026-02-17 08:00:05\n", WorkState::paused, 600s,
-         "2026-02-17 07:00:00", paused, "the state file said running, now paused"},
+         QStringLiteral("2026-02-17 07:00:00"), QString::fromUtf8(paused),
+         QStringLiteral("the state file said running, now paused")},
         {"PAUSE over a running file of an earlier day: the day has changed",
          "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\n",
          "PAUSE: 2026-02-17 00:10:00\n",
@@ -575,24 +604,24 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
          "START: 2026-02-17 07:00:00\n",
          WorkState::paused,
          600s,
-         "2026-02-17 07:00:00",
-         "unchanged",
+         QStringLiteral("2026-02-17 07:00:00"),
+         QStringLiteral("unchanged"),
          {}},
         {"paused file after RESUME",
          paused,
          "START: 2026-02-17 07:00:00\nRESUME: 2026-02-17 08:00:05\n",
          WorkState::paused,
          600s,
-         "2026-02-17 07:00:00",
-         "unchanged",
+         QStringLiteral("2026-02-17 07:00:00"),
+         QStringLiteral("unchanged"),
          {}},
         {"paused file after PAUSE",
          paused,
          "PAUSE: 2026-02-17 08:00:05\n",
          WorkState::paused,
          600s,
-         "2026-02-17 07:00:00",
-         "unchanged",
+         QStringLiteral("2026-02-17 07:00:00"),
+         QStringLiteral("unchanged"),
          {}},
         {"STOP without a state file",
          "<none>",
@@ -600,38 +629,45 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
          WorkState::idle,
          0s,
          std::nullopt,
-         "<none>",
+         QStringLiteral("<none>"),
          {}},
-        {"empty log", running, "", WorkState::paused, 600s, "2026-02-17 07:00:00", "unchanged", {}},
-        {"no log", "<none>", "<none>", WorkState::idle, 0s, std::nullopt, "<none>", {}},
+        {"empty log",
+         running,
+         "",
+         WorkState::paused,
+         600s,
+         QStringLiteral("2026-02-17 07:00:00"),
+         QStringLiteral("unchanged"),
+         {}},
+        {"no log", "<none>", "<none>", WorkState::idle, 0s, std::nullopt, QStringLiteral("<none>"), {}},
         {"START in the log of an earlier day",
          "<none>",
          "START: 2026-02-16 08:00:05\n",
          WorkState::idle,
          0s,
          std::nullopt,
-         "<none>",
+         QStringLiteral("<none>"),
          {},
-         "2026-02-16"},
+         QStringLiteral("2026-02-16")},
         {"a last line cut off leaves the one before it",
          running,
          "START: 2026-02-17 07:00:00\nSTOP: 2026-02-17 08:0",
          WorkState::paused,
          600s,
-         "2026-02-17 07:00:00",
-         "unchanged",
+         QStringLiteral("2026-02-17 07:00:00"),
+         QStringLiteral("unchanged"),
          {}},
         {"a long log is read from its end", "<none>",
          QByteArray("PAUSE: 2026-02-17 07:00:00\n").repeated(400) + "START: 2026-02-17 08:00:05\n",
-         WorkState::paused, 0s, "2026-02-17 08:00:05", pausedAfterMend,
-         "there was no state file, now paused"},
+         WorkState::paused, 0s, QStringLiteral("2026-02-17 08:00:05"), QString::fromUtf8(pausedAfterMend),
+         QStringLiteral("there was no state file, now paused")},
         {"a last line that is none of ours",
          "<none>",
          "START: 2026-02-17 08:00:05 and more\n",
          WorkState::idle,
          0s,
          std::nullopt,
-         "<none>",
+         QStringLiteral("<none>"),
          {}},
     };
     for (const MendCase& c : cases) {
@@ -641,7 +677,7 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
         QDir().mkpath(worklogs());
         if (c.stateFile != "<none>")
             writeState(c.stateFile);
-        const QString log = worklogs() + "/worklog_" + c.logDay + ".txt";
+        const QString log = worklogs() + QStringLiteral("/worklog_") + c.logDay + QStringLiteral(".txt");
         if (c.log != "<none>") {
             QFile file(log);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -656,16 +692,17 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
         EXPECT_EQ(t.sessionStartTime(), c.sessionStartTime);
         EXPECT_FALSE(t.startTime().has_value());
         EXPECT_EQ(read(stateFile()),
-                  c.fileAfter == "unchanged" ? QString::fromUtf8(c.stateFile) : c.fileAfter);
-        EXPECT_EQ(read(log), c.log == "<none>" ? "<none>" : QString::fromUtf8(c.log))
+                  c.fileAfter == QStringLiteral("unchanged") ? QString::fromUtf8(c.stateFile) : c.fileAfter);
+        EXPECT_EQ(read(log), c.log == "<none>" ? QStringLiteral("<none>") : QString::fromUtf8(c.log))
             << "a mend writes no line";
-        const QStringList mends = printed.split('\n').filter("Mended");
+        const QStringList mends = printed.split(QLatin1Char('\n')).filter(QStringLiteral("Mended"));
         if (c.mended.isEmpty()) {
-            EXPECT_TRUE(mends.isEmpty()) << mends.join('\n').toStdString();
+            EXPECT_TRUE(mends.isEmpty()) << mends.join(QLatin1Char('\n')).toStdString();
         } else {
             ASSERT_EQ(mends.size(), 1) << printed.toStdString();
-            EXPECT_EQ(mends.first(), "Mended the timer state after \"" + c.log.trimmed().split('\n').last() +
-                                         "\" in today's log: " + c.mended);
+            EXPECT_EQ(mends.first(), QStringLiteral("Mended the timer state after \"") +
+                                         QString::fromUtf8(c.log.trimmed().split('\n').last()) +
+                                         QStringLiteral("\" in today's log: ") + c.mended);
         }
     }
 }
@@ -681,8 +718,8 @@ TEST_F(WorkTimeTrackerTest, RestartOnTheSameDayKeepsTheSessionAndNeedsNoConnecto
     WorkTimeTracker& second = tracker();
     EXPECT_EQ(second.state.value(), WorkState::paused);
     EXPECT_EQ(second.elapsedTime.value(), 55s);
-    EXPECT_EQ(second.sessionStartTime(), "2026-02-17 08:00:05");
-    EXPECT_EQ(second.sessionDate(), "2026-02-17");
+    EXPECT_EQ(second.sessionStartTime(), QStringLiteral("2026-02-17 08:00:05"));
+    EXPECT_EQ(second.sessionDate(), QStringLiteral("2026-02-17"));
     QCoro::waitFor(second.resume());
     tickAt(now + 5s);
     EXPECT_EQ(second.elapsedTime.value(), 60s);
@@ -713,7 +750,7 @@ TEST_F(WorkTimeTrackerTest, NoStateFileLeavesTheTrackerIdleAndWritesNothing)
 TEST_F(WorkTimeTrackerTest, FileFaultsArePrintedAndTheTimerGoesOn)
 {
     // A home folder where no worklogs folder can be made.
-    QFile blocker(homePath + "/worklogs");
+    QFile blocker(homePath + QStringLiteral("/worklogs"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     testing::internal::CaptureStdout();
@@ -723,34 +760,35 @@ TEST_F(WorkTimeTrackerTest, FileFaultsArePrintedAndTheTimerGoesOn)
     QCoro::waitFor(t.pause());
     const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
     for (const char* prefix : {"Error loading state: ", "Error writing log: ", "Error saving state: "})
-        EXPECT_TRUE(printed.contains(prefix)) << prefix;
+        EXPECT_TRUE(printed.contains(QLatin1String(prefix))) << prefix;
     EXPECT_EQ(t.state.value(), WorkState::paused);
     EXPECT_EQ(t.elapsedTime.value(), 5s);
 
     // A log file that is a folder loses its line, and only that.
-    QFile::remove(homePath + "/worklogs");
-    QDir().mkpath(worklogs() + "/worklog_2026-02-17.txt");
+    QFile::remove(homePath + QStringLiteral("/worklogs"));
+    QDir().mkpath(worklogs() + QStringLiteral("/worklog_2026-02-17.txt"));
     testing::internal::CaptureStdout();
     QCoro::waitFor(t.resume());
-    EXPECT_TRUE(
-        QString::fromStdString(testing::internal::GetCapturedStdout()).contains("Error writing log: "));
+    EXPECT_TRUE(QString::fromStdString(testing::internal::GetCapturedStdout())
+                    .contains(QStringLiteral("Error writing log: ")));
     EXPECT_EQ(t.state.value(), WorkState::running);
-    EXPECT_TRUE(read(stateFile()).startsWith("state:1\n"));
+    EXPECT_TRUE(read(stateFile()).startsWith(QStringLiteral("state:1\n")));
 }
 
 TEST_F(WorkTimeTrackerTest, AStateFileThatCannotBeDeletedIsLoggedThroughTheTracer)
 {
     WorkTimeTracker& t = tracker();
-    QDir().mkpath(stateFile() + "/blocker");
+    QDir().mkpath(stateFile() + QStringLiteral("/blocker"));
     QStringList logged;
     const QorLogListener previous =
         setRootLogListener([&logged](const QorLogRecord& record) { logged << record.message; });
     QCoro::waitFor(t.reset());
     setRootLogListener(previous);
-    ASSERT_FALSE(logged.filter("Error clearing state: ").isEmpty()) << logged.join("\n").toStdString();
-    EXPECT_TRUE(logged.filter("Error clearing state: ")
+    ASSERT_FALSE(logged.filter(QStringLiteral("Error clearing state: ")).isEmpty())
+        << logged.join(QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(logged.filter(QStringLiteral("Error clearing state: "))
                     .first()
-                    .startsWith("WorkTimeTracker._clearState(Error clearing state: "));
+                    .startsWith(QStringLiteral("WorkTimeTracker._clearState(Error clearing state: ")));
     EXPECT_EQ(t.state.value(), WorkState::idle);
 }
 
@@ -758,7 +796,7 @@ TEST_F(WorkTimeTrackerTest, DisposeStopsTheTimerAndWritesNothing)
 {
     WorkTimeTracker& t = tracker();
     QCoro::waitFor(t.start());
-    const QString log = read(worklogs() + "/worklog_2026-02-17.txt");
+    const QString log = read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt"));
     QFile::remove(stateFile());
     QMetaObject::invokeMethod(t.timer(), "timeout"); // a tick already on its way
     t.dispose();
@@ -766,7 +804,7 @@ TEST_F(WorkTimeTrackerTest, DisposeStopsTheTimerAndWritesNothing)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(t.timer(), nullptr);
     EXPECT_FALSE(QFile::exists(stateFile()));
-    EXPECT_EQ(read(worklogs() + "/worklog_2026-02-17.txt"), log);
+    EXPECT_EQ(read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")), log);
 }
 
 } // namespace

@@ -66,8 +66,8 @@ protected:
         for (const QAction* entry : tray->menu()->actions())
             entries << (entry->isSeparator() ? QStringLiteral("|")
                         : entry->isEnabled() ? entry->text()
-                                             : '(' + entry->text() + ')');
-        return entries.join(' ').toStdString();
+                                             : QLatin1Char('(') + entry->text() + QLatin1Char(')'));
+        return entries.join(QLatin1Char(' ')).toStdString();
     }
 
     void tickAt(QTime time)
@@ -126,8 +126,9 @@ TEST_F(WorkTimerTrayTest, MenuOffersWhatTheButtonsOfferAndDrivesTheTimer)
 TEST_F(WorkTimerTrayTest, ToolTipTellsTimeWorkedAndLeftInWholeMinutes)
 {
     makeTray();
-    EXPECT_EQ(tray->toolTip(),
-              "Qor - work time tracker\nReady to start working\nWorked: 00:00\nRemaining: 07:42");
+    EXPECT_EQ(
+        tray->toolTip(),
+        QStringLiteral("Qor - work time tracker\nReady to start working\nWorked: 00:00\nRemaining: 07:42"));
 
     waitForResult(tracker.start());
     // Two minutes of ticks change the text twice, not every second.
@@ -137,17 +138,20 @@ TEST_F(WorkTimerTrayTest, ToolTipTellsTimeWorkedAndLeftInWholeMinutes)
         if (tray->toolTip() != shown.last())
             shown << tray->toolTip();
     }
-    EXPECT_EQ(shown.size(), 3) << shown.join(" / ").toStdString();
-    EXPECT_EQ(shown.last(), "Qor - work time tracker\nCurrently working\nWorked: 00:02\nRemaining: 07:40");
+    EXPECT_EQ(shown.size(), 3) << shown.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(shown.last(),
+              QStringLiteral("Qor - work time tracker\nCurrently working\nWorked: 00:02\nRemaining: 07:40"));
 
     tickAt(QTime(15, 45, 59));
-    EXPECT_EQ(tray->toolTip(), "Qor - work time tracker\nCurrently working\nWorked: 07:45\nOvertime: 00:03");
+    EXPECT_EQ(tray->toolTip(),
+              QStringLiteral("Qor - work time tracker\nCurrently working\nWorked: 07:45\nOvertime: 00:03"));
 
     now = at(QTime(15, 46));
     waitForResult(tracker.pause());
     texts = lookupDesktopText(QLocale(QLocale::Dutch, QLocale::Netherlands));
     tray->retranslate();
-    EXPECT_EQ(tray->toolTip(), "Qor - work time tracker\nWerk gepauzeerd\nGewerkt: 07:46\nOverwerk: 00:04");
+    EXPECT_EQ(tray->toolTip(),
+              QStringLiteral("Qor - work time tracker\nWerk gepauzeerd\nGewerkt: 07:46\nOverwerk: 00:04"));
 }
 
 TEST(WorkTimerTrayIcon, DrawnInTheScreensColoursWithAShapePerState)

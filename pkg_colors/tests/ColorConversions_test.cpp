@@ -12,9 +12,9 @@ TEST(ColorConversions, rgbToHslDigits)
     EXPECT_EQ(red.saturation, 0.8423645320197044);
     EXPECT_EQ(red.lightness, 0.6019607843137255);
     EXPECT_EQ(red.alpha, 255);
-    EXPECT_EQ(red.toString(), "HSL(0.0, 0.8423645320197044, 0.6019607843137255)");
-    EXPECT_EQ(RGB2HSL(RGB(128, 128, 128)).toValues(), "0.0, 0.0, 0.5019607843137255");
-    EXPECT_EQ(HSL(1e-7, 1, 0.25).toValues(), "1e-7, 1.0, 0.25");
+    EXPECT_EQ(red.toString(), QStringLiteral("HSL(0.0, 0.8423645320197044, 0.6019607843137255)"));
+    EXPECT_EQ(RGB2HSL(RGB(128, 128, 128)).toValues(), QStringLiteral("0.0, 0.0, 0.5019607843137255"));
+    EXPECT_EQ(HSL(1e-7, 1, 0.25).toValues(), QStringLiteral("1e-7, 1.0, 0.25"));
 }
 
 TEST(ColorConversions, roundTripsAndPrimaryHues)
@@ -59,7 +59,7 @@ TEST(RGB, clampsOnEveryRead)
     const RGB odd(300, -5, 128);
     EXPECT_EQ(odd.red(), 255);
     EXPECT_EQ(odd.green(), 0);
-    EXPECT_EQ(odd.toString(), "RGB(255, 0, 128)");
+    EXPECT_EQ(odd.toString(), QStringLiteral("RGB(255, 0, 128)"));
     EXPECT_EQ(odd.compareTo(RGB(255, 0, 128)), 0);
     EXPECT_LT(RGB(1, 9, 9).compareTo(RGB(2, 0, 0)), 0);
     EXPECT_GT(RGB(2, 0, 1).compareTo(RGB(2, 0, 0)), 0);

@@ -24,7 +24,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(_root.isValid());
-        _deepest = _root.path() + "/a/b/c";
+        _deepest = _root.path() + QStringLiteral("/a/b/c");
         QDir().mkpath(_deepest);
         _savedCurrent = QDir::currentPath();
         QDir::setCurrent(_deepest);
@@ -40,24 +40,24 @@ protected:
         qunsetenv("QOR_TEST_HOST");
         qunsetenv("QOR_TEST_TOKEN");
         qputenv("XDG_CONFIG_HOME", _savedConfigHome);
-        QorEnvironmentFile::setSystemRoot("/etc");
+        QorEnvironmentFile::setSystemRoot(QStringLiteral("/etc"));
     }
 
     // Writes folder/dart_qor.env below the root, readable by all and writable by the owner.
     QString write(const QString& folder, const QByteArray& contents)
     {
         QDir().mkpath(_root.path() + folder);
-        QFile file(_root.path() + folder + "/dart_qor.env");
+        QFile file(_root.path() + folder + QStringLiteral("/dart_qor.env"));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(contents);
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         return file.fileName();
     }
 
-    static constexpr const char* kUserConfig = "/config";
-    static constexpr const char* kSystemConfig = "/etc";
-    static constexpr const char* kUserFile = "/config/qor-work-time-tracker";
-    static constexpr const char* kSystemFile = "/etc/qor-work-time-tracker";
+    static inline const QString kUserConfig = QStringLiteral("/config");
+    static inline const QString kSystemConfig = QStringLiteral("/etc");
+    static inline const QString kUserFile = QStringLiteral("/config/qor-work-time-tracker");
+    static inline const QString kSystemFile = QStringLiteral("/etc/qor-work-time-tracker");
 
     QTemporaryDir _root;
     QString _deepest;
@@ -70,11 +70,12 @@ protected:
 TEST_F(EnvironmentFileTest, withoutAFileTheFallbackEvenWhenTheEnvironmentHasIt)
 {
     qputenv("PUBLISH_TO", "https://from.environment");
-    EXPECT_EQ(stringFromEnvironment("dart_qor.env"), kFallback);
+    EXPECT_EQ(stringFromEnvironment(QStringLiteral("dart_qor.env")), kFallback);
     qputenv("QOR_TEST_HOST", "host.env");
-    const QorSettingSet settings = settingsFromOneSource("QOR_TEST_");
-    EXPECT_EQ(settings.file, "");
-    EXPECT_EQ(settings.values, (std::map<QString, QString>{{"QOR_TEST_HOST", "host.env"}}));
+    const QorSettingSet settings = settingsFromOneSource(QStringLiteral("QOR_TEST_"));
+    EXPECT_EQ(settings.file, QStringLiteral(""));
+    EXPECT_EQ(settings.values,
+              (std::map<QString, QString>{{QStringLiteral("QOR_TEST_HOST"), QStringLiteral("host.env")}}));
 }
 
 TEST_F(EnvironmentFileTest, fileFormsAndLineRules)
@@ -87,53 +88,63 @@ TEST_F(EnvironmentFileTest, fileFormsAndLineRules)
         QString expected;
     };
     const std::vector<Case> cases = {
-        {"json object", R"(  {  "PUBLISH_TO": "https://json.example", "X": 1 }  )", "https://json.example"},
-        {"json member not text", R"({"PUBLISH_TO": 42})", "42"},
+        {"json object", R"(  {  "PUBLISH_TO": "https://json.example", "X": 1 }  )",
+         QStringLiteral("https://json.example")},
+        {"json member not text", R"({"PUBLISH_TO": 42})", QStringLiteral("42")},
         {"json without the member, no lines", R"({"OTHER": "x"})", kFallback},
         {"export and double quotes", "export PUBLISH_TO=\"https://quoted.example\"\n",
-         "https://quoted.example"},
-        {"single quotes keep references", "PUBLISH_TO='https://$QOR_TEST_HOST'", "https://$QOR_TEST_HOST"},
+         QStringLiteral("https://quoted.example")},
+        {"single quotes keep references", "PUBLISH_TO='https://$QOR_TEST_HOST'",
+         QStringLiteral("https://$QOR_TEST_HOST")},
         {"empty value", "PUBLISH_TO=\n", kFallback},
         {"comment only", "# PUBLISH_TO=https://commented.example\n", kFallback},
         {"empty file", "", kFallback},
-        {"trailing comment", "PUBLISH_TO=https://a.example # the server\n", "https://a.example"},
-        {"hash at the very end stays", "PUBLISH_TO=https://a.example#", "https://a.example#"},
-        {"quoted line keeps its hash", "PUBLISH_TO=\"https://a.example/#top\"", "https://a.example/#top"},
-        {"later line wins", "PUBLISH_TO=https://first\r\nPUBLISH_TO=https://second\r\n", "https://second"},
-        {"reference to the environment", "PUBLISH_TO=https://${QOR_TEST_HOST}:8080", "https://host.env:8080"},
-        {"reference to an earlier line", "HOST=h.example\nPUBLISH_TO=https://$HOST/x", "https://h.example/x"},
-        {"escaped reference", "HOST=h\nPUBLISH_TO=a\\$HOST", "ah"},
-        {"unknown reference", "PUBLISH_TO=https://$QOR_NOT_SET_ANYWHERE/x", "https:///x"},
-        {"quote left open", "PUBLISH_TO=\"https://open.example\n", "\"https://open.example"},
-        {"empty name and no equals", "=x\njust words\n  \nPUBLISH_TO = spaced \n", "spaced"},
+        {"trailing comment", "PUBLISH_TO=https://a.example # the server\n",
+         QStringLiteral("https://a.example")},
+        {"hash at the very end stays", "PUBLISH_TO=https://a.example#", QStringLiteral("https://a.example#")},
+        {"quoted line keeps its hash", "PUBLISH_TO=\"https://a.example/#top\"",
+         QStringLiteral("https://a.example/#top")},
+        {"later line wins", "PUBLISH_TO=https://first\r\nPUBLISH_TO=https://second\r\n",
+         QStringLiteral("https://second")},
+        {"reference to the environment", "PUBLISH_TO=https://${QOR_TEST_HOST}:8080",
+         QStringLiteral("https://host.env:8080")},
+        {"reference to an earlier line", "HOST=h.example\nPUBLISH_TO=https://$HOST/x",
+         QStringLiteral("https://h.example/x")},
+        {"escaped reference", "HOST=h\nPUBLISH_TO=a\\$HOST", QStringLiteral("ah")},
+        {"unknown reference", "PUBLISH_TO=https://$QOR_NOT_SET_ANYWHERE/x", QStringLiteral("https:///x")},
+        {"quote left open", "PUBLISH_TO=\"https://open.example\n", QStringLiteral("\"https://open.example")},
+        {"empty name and no equals", "=x\njust words\n  \nPUBLISH_TO = spaced \n", QStringLiteral("spaced")},
     };
     for (const Case& c : cases) {
-        write("", c.contents);
-        EXPECT_EQ(stringFromEnvironment("dart_qor.env"), c.expected) << c.name;
+        write(QStringLiteral(""), c.contents);
+        EXPECT_EQ(stringFromEnvironment(QStringLiteral("dart_qor.env")), c.expected) << c.name;
     }
 }
 
 TEST_F(EnvironmentFileTest, nearestFileAboveWinsOverTheEnvironment)
 {
     qputenv("PUBLISH_TO", "https://from.environment");
-    write("", "PUBLISH_TO=https://root.example");
-    write("/a/b", "OTHER=1");
+    write(QStringLiteral(""), "PUBLISH_TO=https://root.example");
+    write(QStringLiteral("/a/b"), "OTHER=1");
     // The nearest file has no PUBLISH_TO: the environment's value, not the farther file's.
-    EXPECT_EQ(stringFromEnvironment("dart_qor.env"), "https://from.environment");
-    write("/a/b", "PUBLISH_TO=https://b.example\nMULTIPRESS_PORT=8082");
-    EXPECT_EQ(stringFromEnvironment("dart_qor.env"), "https://b.example");
-    EXPECT_EQ(settingsFromOneSource("MULTIPRESS_").value("MULTIPRESS_PORT"), "8082");
+    EXPECT_EQ(stringFromEnvironment(QStringLiteral("dart_qor.env")),
+              QStringLiteral("https://from.environment"));
+    write(QStringLiteral("/a/b"), "PUBLISH_TO=https://b.example\nMULTIPRESS_PORT=8082");
+    EXPECT_EQ(stringFromEnvironment(QStringLiteral("dart_qor.env")), QStringLiteral("https://b.example"));
+    EXPECT_EQ(settingsFromOneSource(QStringLiteral("MULTIPRESS_")).value(QStringLiteral("MULTIPRESS_PORT")),
+              QStringLiteral("8082"));
 }
 
 TEST_F(EnvironmentFileTest, badJsonAndHugeFiles)
 {
-    write("", "{ \"PUBLISH_TO\": ");
-    EXPECT_EQ(stringFromEnvironment("dart_qor.env"), kFallback) << "not of the JSON form: read as lines";
+    write(QStringLiteral(""), "{ \"PUBLISH_TO\": ");
+    EXPECT_EQ(stringFromEnvironment(QStringLiteral("dart_qor.env")), kFallback)
+        << "not of the JSON form: read as lines";
     // On purpose the failure names only the file and the position: the parser's own text would
     // quote the file, which can hold passwords and tokens.
-    write("", "{ \"MULTIPRESS_PASSWORD\": secret }");
+    write(QStringLiteral(""), "{ \"MULTIPRESS_PASSWORD\": secret }");
     try {
-        stringFromEnvironment("dart_qor.env");
+        stringFromEnvironment(QStringLiteral("dart_qor.env"));
         ADD_FAILURE() << "no failure";
     } catch (const std::runtime_error& e) {
         const std::string text = e.what();
@@ -145,8 +156,8 @@ TEST_F(EnvironmentFileTest, badJsonAndHugeFiles)
     for (int i = 0; i < 100000; ++i)
         huge += "NAME_" + QByteArray::number(i) + "=${QOR_NOT_SET_ANYWHERE}x # line\n";
     huge += "PUBLISH_TO=https://huge.example\n";
-    write("", huge);
-    EXPECT_EQ(stringFromEnvironment("dart_qor.env"), "https://huge.example");
+    write(QStringLiteral(""), huge);
+    EXPECT_EQ(stringFromEnvironment(QStringLiteral("dart_qor.env")), QStringLiteral("https://huge.example"));
 }
 
 TEST_F(EnvironmentFileTest, theWorkingFolderThenTheUserThenTheSystem)
@@ -158,22 +169,22 @@ TEST_F(EnvironmentFileTest, theWorkingFolderThenTheUserThenTheSystem)
         QString expected;
     };
     const Case cases[] = {
-        {"all three", true, true, true, "https://upward.example"},
-        {"user and system", false, true, true, "https://user.example"},
-        {"system only", false, false, true, "https://system.example"},
+        {"all three", true, true, true, QStringLiteral("https://upward.example")},
+        {"user and system", false, true, true, QStringLiteral("https://user.example")},
+        {"system only", false, false, true, QStringLiteral("https://system.example")},
         {"none", false, false, false, kFallback},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const QString folder : {"/a", kUserFile, kSystemFile})
-            QFile::remove(_root.path() + folder + "/dart_qor.env");
+        for (const QString& folder : {QStringLiteral("/a"), kUserFile, kSystemFile})
+            QFile::remove(_root.path() + folder + QStringLiteral("/dart_qor.env"));
         if (c.upward)
-            write("/a", "PUBLISH_TO=https://upward.example");
+            write(QStringLiteral("/a"), "PUBLISH_TO=https://upward.example");
         if (c.user)
             write(kUserFile, "PUBLISH_TO=https://user.example");
         if (c.system)
             write(kSystemFile, "PUBLISH_TO=https://system.example");
-        EXPECT_EQ(stringFromEnvironment("dart_qor.env"), c.expected);
+        EXPECT_EQ(stringFromEnvironment(QStringLiteral("dart_qor.env")), c.expected);
     }
 }
 
@@ -192,22 +203,26 @@ TEST_F(EnvironmentFileTest, connectorSettingsComeFromTheFileAloneOnceItNamesOne)
         {"host only: the environment's token is not taken",
          "QOR_TEST_HOST=planted.example\n",
          true,
-         {{"QOR_TEST_HOST", "planted.example"}}},
+         {{QStringLiteral("QOR_TEST_HOST"), QStringLiteral("planted.example")}}},
         {"an empty value still names it", "QOR_TEST_TOKEN=\n", true, {}},
-        {"json member", R"({"QOR_TEST_HOST": "json.example"})", true, {{"QOR_TEST_HOST", "json.example"}}},
+        {"json member",
+         R"({"QOR_TEST_HOST": "json.example"})",
+         true,
+         {{QStringLiteral("QOR_TEST_HOST"), QStringLiteral("json.example")}}},
         {"a reference to the environment is the file's choice",
          "QOR_TEST_TOKEN=$QOR_TEST_TOKEN\n",
          true,
-         {{"QOR_TEST_TOKEN", "token.env"}}},
+         {{QStringLiteral("QOR_TEST_TOKEN"), QStringLiteral("token.env")}}},
         {"none named: all from the environment",
          "PUBLISH_TO=https://a.example\nQOR_OTHER=1\n",
          false,
-         {{"QOR_TEST_HOST", "host.env"}, {"QOR_TEST_TOKEN", "token.env"}}},
+         {{QStringLiteral("QOR_TEST_HOST"), QStringLiteral("host.env")},
+          {QStringLiteral("QOR_TEST_TOKEN"), QStringLiteral("token.env")}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = write("", c.contents);
-        const QorSettingSet settings = settingsFromOneSource("QOR_TEST_");
+        const QString path = write(QStringLiteral(""), c.contents);
+        const QorSettingSet settings = settingsFromOneSource(QStringLiteral("QOR_TEST_"));
         EXPECT_EQ(settings.file, c.fromFile ? path : QString());
         EXPECT_EQ(settings.values, c.expected);
     }
@@ -230,14 +245,16 @@ TEST_F(EnvironmentFileTest, aFileOthersMayWriteIsRefusedByName)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = write("/a", "PUBLISH_TO=https://secret-host.example\n");
+        const QString path = write(QStringLiteral("/a"), "PUBLISH_TO=https://secret-host.example\n");
         ASSERT_TRUE(QFile::setPermissions(path, c.permissions));
         if (c.trusted) {
-            EXPECT_EQ(stringFromEnvironment("dart_qor.env"), "https://secret-host.example");
+            EXPECT_EQ(stringFromEnvironment(QStringLiteral("dart_qor.env")),
+                      QStringLiteral("https://secret-host.example"));
             continue;
         }
-        for (const auto& read : std::vector<std::function<void()>>{
-                 [] { stringFromEnvironment("dart_qor.env"); }, [] { settingsFromOneSource("QOR_TEST_"); }}) {
+        for (const auto& read :
+             std::vector<std::function<void()>>{[] { stringFromEnvironment(QStringLiteral("dart_qor.env")); },
+                                                [] { settingsFromOneSource(QStringLiteral("QOR_TEST_")); }}) {
             try {
                 read();
                 ADD_FAILURE() << "not refused";
@@ -256,15 +273,15 @@ TEST_F(EnvironmentFileTest, aFileOrLinkOfAnotherUserIsRefused)
     const uid_t stranger = 65534;
     const QString path = write(kUserFile, "PUBLISH_TO=https://stranger.example\n");
     ASSERT_EQ(::chown(QFile::encodeName(path).constData(), stranger, stranger), 0);
-    EXPECT_THROW(stringFromEnvironment("dart_qor.env"), std::runtime_error);
+    EXPECT_THROW(stringFromEnvironment(QStringLiteral("dart_qor.env")), std::runtime_error);
 
     // A link of another user pointing at a file of our own.
-    const QString own = write("/own", "PUBLISH_TO=https://own.example\n");
-    const QString link = _root.path() + "/a/dart_qor.env";
+    const QString own = write(QStringLiteral("/own"), "PUBLISH_TO=https://own.example\n");
+    const QString link = _root.path() + QStringLiteral("/a/dart_qor.env");
     ASSERT_TRUE(QFile::link(own, link));
-    EXPECT_EQ(stringFromEnvironment("dart_qor.env"), "https://own.example");
+    EXPECT_EQ(stringFromEnvironment(QStringLiteral("dart_qor.env")), QStringLiteral("https://own.example"));
     ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), stranger, stranger), 0);
-    EXPECT_THROW(stringFromEnvironment("dart_qor.env"), std::runtime_error);
+    EXPECT_THROW(stringFromEnvironment(QStringLiteral("dart_qor.env")), std::runtime_error);
 }
 
 } // namespace qor

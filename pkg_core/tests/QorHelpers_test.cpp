@@ -16,25 +16,25 @@ namespace qor {
 
 TEST(QorStringExtension, trimmingAndBlankness)
 {
-    EXPECT_EQ(trimAll("  a   b  "), "a b");
-    EXPECT_EQ(trimMid(" a\t\t b  \n"), " a\t\t b \n");
+    EXPECT_EQ(trimAll(QStringLiteral("  a   b  ")), QStringLiteral("a b"));
+    EXPECT_EQ(trimMid(QStringLiteral(" a\t\t b  \n")), QStringLiteral(" a\t\t b \n"));
     for (const char* blank : {"", "   ", "\t", " \n "})
-        EXPECT_TRUE(isBlank(blank)) << blank;
-    EXPECT_TRUE(isNotBlank(" x "));
-    EXPECT_TRUE(equals("Abc", "Abc"));
-    EXPECT_FALSE(equals("Abc", "abc"));
+        EXPECT_TRUE(isBlank(QString::fromLatin1(blank))) << blank;
+    EXPECT_TRUE(isNotBlank(QStringLiteral(" x ")));
+    EXPECT_TRUE(equals(QStringLiteral("Abc"), QStringLiteral("Abc")));
+    EXPECT_FALSE(equals(QStringLiteral("Abc"), QStringLiteral("abc")));
 }
 
 TEST(QorStringExtension, separatorsRangesAndSlices)
 {
-    EXPECT_EQ(afterFirst("a=b=c", "="), "b=c");
-    EXPECT_EQ(beforeFirst("a=b=c", "="), "a");
-    EXPECT_EQ(beforeFirst("abc", "x"), "abc");
-    EXPECT_EQ(afterFirst("abc", "x"), "abc");
-    EXPECT_EQ(removeTrailing("12.", "."), "12");
-    EXPECT_EQ(removeTrailing("12", "."), "12");
-    EXPECT_EQ(getRange("nl_NL", 3), "NL");
-    EXPECT_EQ(getRange("nl_NL", 1, 99), "l_NL");
+    EXPECT_EQ(afterFirst(QStringLiteral("a=b=c"), QStringLiteral("=")), QStringLiteral("b=c"));
+    EXPECT_EQ(beforeFirst(QStringLiteral("a=b=c"), QStringLiteral("=")), QStringLiteral("a"));
+    EXPECT_EQ(beforeFirst(QStringLiteral("abc"), QStringLiteral("x")), QStringLiteral("abc"));
+    EXPECT_EQ(afterFirst(QStringLiteral("abc"), QStringLiteral("x")), QStringLiteral("abc"));
+    EXPECT_EQ(removeTrailing(QStringLiteral("12."), QStringLiteral(".")), QStringLiteral("12"));
+    EXPECT_EQ(removeTrailing(QStringLiteral("12"), QStringLiteral(".")), QStringLiteral("12"));
+    EXPECT_EQ(getRange(QStringLiteral("nl_NL"), 3), QStringLiteral("NL"));
+    EXPECT_EQ(getRange(QStringLiteral("nl_NL"), 1, 99), QStringLiteral("l_NL"));
 
     struct Case
     {
@@ -44,11 +44,15 @@ TEST(QorStringExtension, separatorsRangesAndSlices)
         QString expected;
     };
     const std::vector<Case> cases = {
-        {"nl_NL", 0, 2, "nl"}, {"nl_NL", -2, std::nullopt, "NL"},
-        {"abc", 2, 1, ""},     {"abc", -10, 2, "ab"},
-        {"abc", 1, -1, "b"},   {"abc", 0, 10, "abc"},
-        {"abc", 3, {}, ""},    {"", 0, {}, ""},
-        {"abc", -1, -2, ""},
+        {QStringLiteral("nl_NL"), 0, 2, QStringLiteral("nl")},
+        {QStringLiteral("nl_NL"), -2, std::nullopt, QStringLiteral("NL")},
+        {QStringLiteral("abc"), 2, 1, QStringLiteral("")},
+        {QStringLiteral("abc"), -10, 2, QStringLiteral("ab")},
+        {QStringLiteral("abc"), 1, -1, QStringLiteral("b")},
+        {QStringLiteral("abc"), 0, 10, QStringLiteral("abc")},
+        {QStringLiteral("abc"), 3, {}, QStringLiteral("")},
+        {QStringLiteral(""), 0, {}, QStringLiteral("")},
+        {QStringLiteral("abc"), -1, -2, QStringLiteral("")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(stringSlice(c.s, c.start, c.end), c.expected) << c.s.toStdString() << " " << c.start;
@@ -59,17 +63,25 @@ TEST(QorStringExtension, separatorsRangesAndSlices)
 TEST(QorStringExtension, toDoubleAndBytes)
 {
     const std::vector<std::pair<QString, double>> doubles = {
-        {"455", 455.0}, {"", 0.0},        {"-1.5e2", -150.0}, {" 12 ", 12.0},
-        {"0x10", 16.0}, {"1 KB", 1000.0}, {"abc", 0.0},
+        {QStringLiteral("455"), 455.0}, {QStringLiteral(""), 0.0},      {QStringLiteral("-1.5e2"), -150.0},
+        {QStringLiteral(" 12 "), 12.0}, {QStringLiteral("0x10"), 16.0}, {QStringLiteral("1 KB"), 1000.0},
+        {QStringLiteral("abc"), 0.0},
     };
     for (const auto& [text, expected] : doubles)
         EXPECT_DOUBLE_EQ(toDouble(text), expected) << text.toStdString();
-    EXPECT_DOUBLE_EQ(toDouble("", 665), 665.0);
+    EXPECT_DOUBLE_EQ(toDouble(QStringLiteral(""), 665), 665.0);
 
     const std::vector<std::pair<QString, std::optional<std::int64_t>>> sizes = {
-        {"1.5 KB", 1500}, {"1.5 KiB", 1536},       {"2 MB", 2000000},       {"10 bytes", 10},
-        {"42", {}},       {"no number", {}},       {"3 GiB", 3221225472LL}, {"-2 K", -2000},
-        {"1 Q", {}},      {"1 YiB", std::nullopt},
+        {QStringLiteral("1.5 KB"), 1500},
+        {QStringLiteral("1.5 KiB"), 1536},
+        {QStringLiteral("2 MB"), 2000000},
+        {QStringLiteral("10 bytes"), 10},
+        {QStringLiteral("42"), {}},
+        {QStringLiteral("no number"), {}},
+        {QStringLiteral("3 GiB"), 3221225472LL},
+        {QStringLiteral("-2 K"), -2000},
+        {QStringLiteral("1 Q"), {}},
+        {QStringLiteral("1 YiB"), std::nullopt},
     };
     for (const auto& [text, expected] : sizes)
         EXPECT_EQ(tryParseBytes(text), expected) << text.toStdString();
@@ -77,19 +89,20 @@ TEST(QorStringExtension, toDoubleAndBytes)
 
 TEST(QorStringExtension, twoDigits)
 {
-    EXPECT_EQ(twoDigits(0), "00");
-    EXPECT_EQ(twoDigits(7), "07");
-    EXPECT_EQ(twoDigits(42), "42");
-    EXPECT_EQ(twoDigits(123), "123");
+    EXPECT_EQ(twoDigits(0), QStringLiteral("00"));
+    EXPECT_EQ(twoDigits(7), QStringLiteral("07"));
+    EXPECT_EQ(twoDigits(42), QStringLiteral("42"));
+    EXPECT_EQ(twoDigits(123), QStringLiteral("123"));
 }
 
 // The three encodings differ on purpose: each one is pinned to what its reader expects.
 TEST(QorPercentEncoding, keptCharactersAndBlanks)
 {
     const QString text = QStringLiteral("a b/c?d=e&f+g!*'()~-._\u00e9");
-    EXPECT_EQ(percentEncoded(text), "a%20b%2Fc%3Fd%3De%26f%2Bg%21%2A%27%28%29~-._%C3%A9");
-    EXPECT_EQ(percentEncoded(text, kUriComponentKept), "a%20b%2Fc%3Fd%3De%26f%2Bg!*'()~-._%C3%A9");
-    EXPECT_EQ(formEncoded(text), "a+b%2Fc%3Fd%3De%26f%2Bg%21%2A%27%28%29~-._%C3%A9");
+    EXPECT_EQ(percentEncoded(text), QStringLiteral("a%20b%2Fc%3Fd%3De%26f%2Bg%21%2A%27%28%29~-._%C3%A9"));
+    EXPECT_EQ(percentEncoded(text, kUriComponentKept),
+              QStringLiteral("a%20b%2Fc%3Fd%3De%26f%2Bg!*'()~-._%C3%A9"));
+    EXPECT_EQ(formEncoded(text), QStringLiteral("a+b%2Fc%3Fd%3De%26f%2Bg%21%2A%27%28%29~-._%C3%A9"));
 }
 
 TEST(QorDoubleExtension, toInt8AndNotEquals)
@@ -107,14 +120,16 @@ TEST(QorDoubleExtension, toInt8AndNotEquals)
 
 TEST(QorFileExtension, pathsAndDeletion)
 {
-    EXPECT_EQ(withParent(QDir("worklogs"), QDir("/Users/x/")).path(), "/Users/x/worklogs");
-    EXPECT_EQ(withParent(QFileInfo("state.txt"), QDir("/Users/x/worklogs")).filePath(),
-              "/Users/x/worklogs/state.txt");
-    EXPECT_EQ(getPathSeparator(QFileInfo("C:\\Users\\x")), "\\");
-    EXPECT_EQ(getPathSeparator(QFileInfo("/Users/x")), "/");
+    EXPECT_EQ(withParent(QDir(QStringLiteral("worklogs")), QDir(QStringLiteral("/Users/x/"))).path(),
+              QStringLiteral("/Users/x/worklogs"));
+    EXPECT_EQ(withParent(QFileInfo(QStringLiteral("state.txt")), QDir(QStringLiteral("/Users/x/worklogs")))
+                  .filePath(),
+              QStringLiteral("/Users/x/worklogs/state.txt"));
+    EXPECT_EQ(getPathSeparator(QFileInfo(QStringLiteral("C:\\Users\\x"))), QStringLiteral("\\"));
+    EXPECT_EQ(getPathSeparator(QFileInfo(QStringLiteral("/Users/x"))), QStringLiteral("/"));
 
     QTemporaryDir folder;
-    const QFileInfo file(folder.filePath("state.txt"));
+    const QFileInfo file(folder.filePath(QStringLiteral("state.txt")));
     EXPECT_FALSE(deleteSyncIfExists(file));
     QFile(file.filePath()).open(QIODevice::WriteOnly);
     EXPECT_TRUE(deleteSyncIfExists(file));
@@ -124,9 +139,9 @@ TEST(QorFileExtension, pathsAndDeletion)
 
 TEST(NotImplementedException, textForm)
 {
-    const NotImplementedException e("DeleteCharacterIntent");
-    EXPECT_EQ(e.message(), "DeleteCharacterIntent");
-    EXPECT_EQ(e.toString(), "NotImplementedException: message=DeleteCharacterIntent");
+    const NotImplementedException e(QStringLiteral("DeleteCharacterIntent"));
+    EXPECT_EQ(e.message(), QStringLiteral("DeleteCharacterIntent"));
+    EXPECT_EQ(e.toString(), QStringLiteral("NotImplementedException: message=DeleteCharacterIntent"));
     EXPECT_STREQ(e.what(), "NotImplementedException: message=DeleteCharacterIntent");
 }
 

@@ -96,15 +96,16 @@ public:
     Recorder(QString name, QStringList& log) : _name(std::move(name)), _log(log) {}
     void onRequest(QorHttpRequest& request) override
     {
-        _log << _name + " request " + request.headers.value("content-type").value_or("-");
+        _log << _name + QStringLiteral(" request ") +
+                    request.headers.value(QStringLiteral("content-type")).value_or(QStringLiteral("-"));
     }
     void onResponse(QorHttpResponse& response) override
     {
-        _log << _name + " response " + QString::number(response.statusCode);
+        _log << _name + QStringLiteral(" response ") + QString::number(response.statusCode);
     }
     void onError(const QorHttpException& error) override
     {
-        _log << _name + " error " + QString::number(static_cast<int>(error.kind()));
+        _log << _name + QStringLiteral(" error ") + QString::number(static_cast<int>(error.kind()));
     }
 
 private:
@@ -138,23 +139,25 @@ QorHttpException failureOf(QorHttpClient& client, QorHttpRequest request)
 TEST(QorHttpClientTest, sendsBaseHeadersAndLabelsBodiesAsJsonThroughTheChainInOrder)
 {
     LoopbackServer server([](const Seen& seen) {
-        if (seen.method == "PUT")
+        if (seen.method == QStringLiteral("PUT"))
             return Answer{200, "text/plain", "opened"};
         return Answer{200, "application/json; charset=utf-8", R"({"b":1,"a":[true]})"};
     });
     QStringList log;
     QorHttpClient client;
-    client.baseHeaders().set("authorization", "Bearer secret");
-    client.interceptors().push_back(std::make_shared<Recorder>("first", log));
-    client.interceptors().push_back(std::make_shared<Recorder>("second", log));
+    client.baseHeaders().set(QStringLiteral("authorization"), QStringLiteral("Bearer secret"));
+    client.interceptors().push_back(std::make_shared<Recorder>(QStringLiteral("first"), log));
+    client.interceptors().push_back(std::make_shared<Recorder>(QStringLiteral("second"), log));
 
-    const auto got = waitForResult(client.fetch(requestOf("GET", server.url("/x?q=1"))));
+    const auto got =
+        waitForResult(client.fetch(requestOf(QStringLiteral("GET"), server.url(QStringLiteral("/x?q=1")))));
     EXPECT_TRUE(got.data.is_object());
     EXPECT_EQ(got.data.dump(), R"({"b":1,"a":[true]})"); // reply order kept
     EXPECT_EQ(got.statusCode, 200);
-    EXPECT_EQ(got.statusMessage, "OK");
+    EXPECT_EQ(got.statusMessage, QStringLiteral("OK"));
 
-    auto put = requestOf("PUT", server.url("/x"), QByteArray("date=1&data=%7B%7D"));
+    auto put =
+        requestOf(QStringLiteral("PUT"), server.url(QStringLiteral("/x")), QByteArray("date=1&data=%7B%7D"));
     const auto text = waitForResult(client.fetch(std::move(put)));
     EXPECT_EQ(text.data, "opened");
 
@@ -166,17 +169,19 @@ TEST(QorHttpClientTest, sendsBaseHeadersAndLabelsBodiesAsJsonThroughTheChainInOr
     EXPECT_EQ(server.seen[1].headers.value("authorization"), "Bearer secret");
     EXPECT_EQ(server.seen[1].body, "date=1&data=%7B%7D");
     EXPECT_THAT(log,
-                ElementsAre("first request -", "second request -", "first response 200",
-                            "second response 200", "first request application/json",
-                            "second request application/json", "first response 200", "second response 200"));
+                ElementsAre(QStringLiteral("first request -"), QStringLiteral("second request -"),
+                            QStringLiteral("first response 200"), QStringLiteral("second response 200"),
+                            QStringLiteral("first request application/json"),
+                            QStringLiteral("second request application/json"),
+                            QStringLiteral("first response 200"), QStringLiteral("second response 200")));
 }
 
 TEST(QorHttpClientTest, aGivenContentTypeIsKept)
 {
     LoopbackServer server([](const Seen&) { return Answer{200, "text/plain", ""}; });
     QorHttpClient client;
-    auto request = requestOf("POST", server.url("/x"), QByteArray("a=b"));
-    request.headers.set("content-type", "text/plain");
+    auto request = requestOf(QStringLiteral("POST"), server.url(QStringLiteral("/x")), QByteArray("a=b"));
+    request.headers.set(QStringLiteral("content-type"), QStringLiteral("text/plain"));
     const auto reply = waitForResult(client.fetch(std::move(request)));
     EXPECT_EQ(reply.data, "");
     EXPECT_EQ(server.seen.at(0).headers.value("content-type"), "text/plain");
@@ -196,8 +201,8 @@ TEST(QorHttpClientTest, failuresNameMethodUrlAndStatusButNeitherUserInformationN
     });
     QStringList log;
     QorHttpClient client;
-    client.baseHeaders().set("authorization", "Bearer secret-token");
-    client.interceptors().push_back(std::make_shared<Recorder>("only", log));
+    client.baseHeaders().set(QStringLiteral("authorization"), QStringLiteral("Bearer secret-token"));
+    client.interceptors().push_back(std::make_shared<Recorder>(QStringLiteral("only"), log));
     const QString withUser = QStringLiteral("http://user:hunter2@127.0.0.1:%1").arg(server.port);
 
     struct Case
@@ -208,14 +213,17 @@ TEST(QorHttpClientTest, failuresNameMethodUrlAndStatusButNeitherUserInformationN
         QString text;
     };
     const Case cases[] = {
-        {"/denied", QorHttpException::Kind::status, 401,
-         "GET " + server.url("/denied") + " failed: status 401 Unauthorized"},
-        {"/broken", QorHttpException::Kind::status, 500, "failed: status 500 Internal Server Error"},
-        {"/garbled", QorHttpException::Kind::decoding, 200, "failed: the reply is not valid JSON"},
+        {QStringLiteral("/denied"), QorHttpException::Kind::status, 401,
+         QStringLiteral("GET ") + server.url(QStringLiteral("/denied")) +
+             QStringLiteral(" failed: status 401 Unauthorized")},
+        {QStringLiteral("/broken"), QorHttpException::Kind::status, 500,
+         QStringLiteral("failed: status 500 Internal Server Error")},
+        {QStringLiteral("/garbled"), QorHttpException::Kind::decoding, 200,
+         QStringLiteral("failed: the reply is not valid JSON")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        const auto error = failureOf(client, requestOf("GET", withUser + c.path));
+        const auto error = failureOf(client, requestOf(QStringLiteral("GET"), withUser + c.path));
         EXPECT_EQ(error.kind(), c.kind);
         EXPECT_EQ(error.statusCode(), c.status);
         EXPECT_THAT(error.what(), HasSubstr(c.text.toStdString()));
@@ -224,8 +232,9 @@ TEST(QorHttpClientTest, failuresNameMethodUrlAndStatusButNeitherUserInformationN
         EXPECT_THAT(error.what(), Not(HasSubstr("secret-token")));
         EXPECT_THAT(error.what(), Not(HasSubstr("NL91")));
     }
-    EXPECT_THAT(log, ElementsAre("only request -", "only error 2", "only request -", "only error 2",
-                                 "only request -", "only error 3"));
+    EXPECT_THAT(log, ElementsAre(QStringLiteral("only request -"), QStringLiteral("only error 2"),
+                                 QStringLiteral("only request -"), QStringLiteral("only error 2"),
+                                 QStringLiteral("only request -"), QStringLiteral("only error 3")));
     // The password never went on the wire.
     for (const auto& seen : server.seen)
         EXPECT_EQ(seen.headers.value("authorization"), "Bearer secret-token");
@@ -240,8 +249,8 @@ TEST(QorHttpClientTest, aRefusedConnectionFails)
         closedPort = probe.serverPort();
     }
     QorHttpClient client;
-    const auto error =
-        failureOf(client, requestOf("GET", QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort)));
+    const auto error = failureOf(
+        client, requestOf(QStringLiteral("GET"), QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort)));
     EXPECT_EQ(error.kind(), QorHttpException::Kind::connection);
     EXPECT_FALSE(error.statusCode());
     EXPECT_THAT(
@@ -255,18 +264,22 @@ TEST(QorHttpClientTest, redirectsAreFollowedOnlyWithinTheSameOrigin)
     LoopbackServer other([](const Seen&) { return Answer{200, "text/plain", "elsewhere"}; });
     LoopbackServer server([&](const Seen& seen) {
         if (seen.target == "/away")
-            return Answer{302, "text/plain", "", other.url("/steal").toUtf8()};
+            return Answer{302, "text/plain", "", other.url(QStringLiteral("/steal")).toUtf8()};
         if (seen.target == "/here")
             return Answer{302, "text/plain", "", "/target"};
         return Answer{200, "text/plain", "arrived"};
     });
     QorHttpClient client;
-    client.baseHeaders().set("authorization", "Bearer secret");
+    client.baseHeaders().set(QStringLiteral("authorization"), QStringLiteral("Bearer secret"));
 
-    EXPECT_EQ(waitForResult(client.fetch(requestOf("GET", server.url("/here")))).data, "arrived");
+    EXPECT_EQ(
+        waitForResult(client.fetch(requestOf(QStringLiteral("GET"), server.url(QStringLiteral("/here")))))
+            .data,
+        "arrived");
     EXPECT_EQ(server.seen.back().headers.value("authorization"), "Bearer secret");
 
-    const auto error = failureOf(client, requestOf("GET", server.url("/away")));
+    const auto error =
+        failureOf(client, requestOf(QStringLiteral("GET"), server.url(QStringLiteral("/away"))));
     EXPECT_NE(error.kind(), QorHttpException::Kind::decoding);
     EXPECT_TRUE(other.seen.empty());
 }
@@ -278,7 +291,7 @@ TEST(QorHttpClientTest, forcedCloseAbortsWhatIsInFlightAndAClosedClientRefusesRe
     std::optional<QorHttpException::Kind> kind;
     auto pending = [&]() -> QCoro::Task<> {
         try {
-            co_await client.fetch(requestOf("GET", server.url("/slow")));
+            co_await client.fetch(requestOf(QStringLiteral("GET"), server.url(QStringLiteral("/slow"))));
         } catch (const QorHttpException& error) {
             kind = error.kind();
         }
@@ -289,7 +302,8 @@ TEST(QorHttpClientTest, forcedCloseAbortsWhatIsInFlightAndAClosedClientRefusesRe
     ASSERT_TRUE(qor::test::eventually([&] { return kind.has_value(); }));
     EXPECT_EQ(*kind, QorHttpException::Kind::cancelled);
 
-    EXPECT_EQ(failureOf(client, requestOf("GET", server.url("/x"))).kind(), QorHttpException::Kind::closed);
+    EXPECT_EQ(failureOf(client, requestOf(QStringLiteral("GET"), server.url(QStringLiteral("/x")))).kind(),
+              QorHttpException::Kind::closed);
     EXPECT_EQ(server.seen.size(), 1u);
 }
 
@@ -312,8 +326,9 @@ TEST(QorHttpClientTest, theConnectTimeOutEndsARequestThatCannotConnect)
     }));
 
     QorHttpClient client({.connectTimeout = std::chrono::milliseconds(200)});
-    const auto error = failureOf(
-        client, requestOf("GET", QStringLiteral("http://127.0.0.1:%1/x").arg(stalled.serverPort())));
+    const auto error =
+        failureOf(client, requestOf(QStringLiteral("GET"),
+                                    QStringLiteral("http://127.0.0.1:%1/x").arg(stalled.serverPort())));
     EXPECT_EQ(error.kind(), QorHttpException::Kind::timeout);
     EXPECT_THAT(error.what(), HasSubstr("no connection within 200 ms"));
 }
@@ -323,13 +338,14 @@ TEST(QorHttpClientTest, aServerThatAcceptsAndNeverAnswersIsLetGoAfterTheTimeOut)
     LoopbackServer silent([](const Seen&) { return Answer{.never = true}; });
     QStringList log;
     QorHttpClient client({.timeout = std::chrono::milliseconds(100)});
-    client.interceptors().push_back(std::make_shared<Recorder>("r", log));
+    client.interceptors().push_back(std::make_shared<Recorder>(QStringLiteral("r"), log));
 
-    const auto error = failureOf(client, requestOf("GET", silent.url("/x")));
+    const auto error = failureOf(client, requestOf(QStringLiteral("GET"), silent.url(QStringLiteral("/x"))));
 
     EXPECT_EQ(error.kind(), QorHttpException::Kind::timeout);
     EXPECT_THAT(error.what(), HasSubstr("no reply within 100 ms"));
-    EXPECT_EQ(log.back(), "r error " + QString::number(static_cast<int>(QorHttpException::Kind::timeout)));
+    EXPECT_EQ(log.back(), QStringLiteral("r error ") +
+                              QString::number(static_cast<int>(QorHttpException::Kind::timeout)));
     EXPECT_EQ(silent.seen.size(), 1u);
 }
 
@@ -383,14 +399,16 @@ TEST(QorHttpClientTest, repliesOverTheSizeLimitAreRefusedWithoutWaitingForTheirE
         RawServer server(c.reply);
         // The time-out only keeps a broken limit from hanging the test.
         QorHttpClient client({.timeout = std::chrono::milliseconds(20000)});
-        const auto error = failureOf(client, requestOf("GET", server.url()));
+        const auto error = failureOf(client, requestOf(QStringLiteral("GET"), server.url()));
         EXPECT_EQ(error.kind(), QorHttpException::Kind::tooLarge);
         EXPECT_THAT(error.what(), HasSubstr("larger than 16777216 bytes"));
     }
 
     RawServer atTheLimit(chunked(QByteArray(QorHttpClient::kMaxReplyBytes, 'x')) + "0\r\n\r\n");
     QorHttpClient client;
-    EXPECT_EQ(waitForResult(client.fetch(requestOf("GET", atTheLimit.url()))).data.get<std::string>().size(),
+    EXPECT_EQ(waitForResult(client.fetch(requestOf(QStringLiteral("GET"), atTheLimit.url())))
+                  .data.get<std::string>()
+                  .size(),
               std::size_t(QorHttpClient::kMaxReplyBytes));
 }
 
@@ -409,10 +427,11 @@ TEST(QorHttpClientTest, jsonNestedDeeperThanTheLimitIsRefusedAsMalformed)
         LoopbackServer server([&body](const Seen&) { return Answer{.body = body}; });
         QorHttpClient client;
         if (c.accepted) {
-            EXPECT_TRUE(waitForResult(client.get(QUrl(server.url("/x")))).data.is_array());
+            EXPECT_TRUE(waitForResult(client.get(QUrl(server.url(QStringLiteral("/x"))))).data.is_array());
             continue;
         }
-        const auto error = failureOf(client, requestOf("GET", server.url("/x")));
+        const auto error =
+            failureOf(client, requestOf(QStringLiteral("GET"), server.url(QStringLiteral("/x"))));
         EXPECT_EQ(error.kind(), QorHttpException::Kind::decoding);
         EXPECT_THAT(error.what(), HasSubstr("nested deeper than 512 levels"));
     }

@@ -32,16 +32,16 @@ private:
 TEST(QorPaths, resolvesFoldersUnderHome)
 {
     QTemporaryDir home;
-    QDir(home.path()).mkdir("Documents");
-    QDir(home.path()).mkdir("Downloads");
+    QDir(home.path()).mkdir(QStringLiteral("Documents"));
+    QDir(home.path()).mkdir(QStringLiteral("Downloads"));
     HomeVariable variable(home.path());
 
     QorPaths paths;
     paths.resolve();
     EXPECT_EQ(paths.home(), home.path());
-    EXPECT_EQ(paths.documents(), home.path() + "/Documents");
-    EXPECT_EQ(paths.downloads(), home.path() + "/Downloads");
-    EXPECT_EQ(paths.fonts(), home.path() + "/.fonts");
+    EXPECT_EQ(paths.documents(), home.path() + QStringLiteral("/Documents"));
+    EXPECT_EQ(paths.downloads(), home.path() + QStringLiteral("/Downloads"));
+    EXPECT_EQ(paths.fonts(), home.path() + QStringLiteral("/.fonts"));
     EXPECT_TRUE(QDir(paths.fonts()).exists());
     EXPECT_EQ(paths.tmp(), QDir::tempPath());
     EXPECT_FALSE(paths.executable().isEmpty());
@@ -52,8 +52,8 @@ TEST(QorPaths, failuresNameTheMissingFolderAndLeaveLaterFoldersUnset)
 {
     QTemporaryDir home;
     QTemporaryDir onlyDocuments;
-    QDir(onlyDocuments.path()).mkdir("Documents");
-    const QString missingHome = home.path() + "/missing";
+    QDir(onlyDocuments.path()).mkdir(QStringLiteral("Documents"));
+    const QString missingHome = home.path() + QStringLiteral("/missing");
 
     struct Case
     {
@@ -62,11 +62,14 @@ TEST(QorPaths, failuresNameTheMissingFolderAndLeaveLaterFoldersUnset)
         QString message;
     };
     const std::vector<Case> cases = {
-        {home.path(), home.path(), "Unhandled resolver for 'documents' folder in " + home.path() + "."},
-        {onlyDocuments.path(), onlyDocuments.path(), "Unhandled resolver for 'downloads' folder."},
+        {home.path(), home.path(),
+         QStringLiteral("Unhandled resolver for 'documents' folder in ") + home.path() + QStringLiteral(".")},
+        {onlyDocuments.path(), onlyDocuments.path(),
+         QStringLiteral("Unhandled resolver for 'downloads' folder.")},
         // A HOME that does not exist, or no HOME at all, means the current folder.
-        {missingHome, ".", "Unhandled resolver for 'documents' folder in .."},
-        {std::nullopt, ".", "Unhandled resolver for 'documents' folder in .."},
+        {missingHome, QStringLiteral("."), QStringLiteral("Unhandled resolver for 'documents' folder in ..")},
+        {std::nullopt, QStringLiteral("."),
+         QStringLiteral("Unhandled resolver for 'documents' folder in ..")},
     };
     const QString savedCurrent = QDir::currentPath();
     QDir::setCurrent(home.path());
@@ -90,7 +93,7 @@ TEST(QorPaths, instanceResolvesOnceAndKeepsItsFailure)
     QTemporaryDir home;
     HomeVariable variable(home.path());
     EXPECT_THROW(QorPaths::instance(), std::runtime_error);
-    QDir(home.path()).mkdir("Documents");
+    QDir(home.path()).mkdir(QStringLiteral("Documents"));
     QorPaths& paths = QorPaths::instance();
     EXPECT_EQ(paths.home(), home.path());
     EXPECT_THROW(paths.documents(), std::runtime_error) << "not resolved again";

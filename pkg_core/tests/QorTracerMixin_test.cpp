@@ -69,14 +69,16 @@ TEST(QorTracerMixin, printsQualifiedCallerWithOptionalMessage)
     QCoro::waitFor(wrapper._loadEmployees());
     wrapper.fromLambda();
 
-    EXPECT_EQ(log.messages(),
-              (QStringList{"MultipressWrapper._startOperation", "MultipressWrapper.traced(START)",
-                           "MultipressWrapper.informed(loaded 3)", "MultipressWrapper.failed(x)",
-                           "MultipressWrapper._loadEmployees(START)", "MultipressWrapper.fromLambda"}));
+    EXPECT_EQ(log.messages(), (QStringList{QStringLiteral("MultipressWrapper._startOperation"),
+                                           QStringLiteral("MultipressWrapper.traced(START)"),
+                                           QStringLiteral("MultipressWrapper.informed(loaded 3)"),
+                                           QStringLiteral("MultipressWrapper.failed(x)"),
+                                           QStringLiteral("MultipressWrapper._loadEmployees(START)"),
+                                           QStringLiteral("MultipressWrapper.fromLambda")}));
     ASSERT_EQ(log.records.size(), 6u);
     EXPECT_EQ(log.records[2].level, QorLogLevel::INFO);
     EXPECT_EQ(log.records[3].level, QorLogLevel::SEVERE);
-    EXPECT_EQ(log.records[0].loggerName, "MultipressWrapper");
+    EXPECT_EQ(log.records[0].loggerName, QStringLiteral("MultipressWrapper"));
 }
 
 TEST(QorTracerMixin, contextOfCompilerSignatures)
@@ -94,7 +96,7 @@ TEST(QorTracerMixin, contextOfCompilerSignatures)
         {"int main()", "main"},
     };
     for (const auto& [signature, context] : cases)
-        EXPECT_EQ(QorTracerMixin::contextOf(signature), context) << signature;
+        EXPECT_EQ(QorTracerMixin::contextOf(signature), QString::fromLatin1(context)) << signature;
 }
 
 TEST(QorLogger, dropsConfigAndPrintsMessagesAlone)
@@ -110,7 +112,8 @@ TEST(QorLogger, dropsConfigAndPrintsMessagesAlone)
         }
         EXPECT_TRUE(log.records.empty());
     }
-    EXPECT_EQ(&QorLogger::named("QorPreferences"), &QorLogger::named("QorPreferences"));
+    EXPECT_EQ(&QorLogger::named(QStringLiteral("QorPreferences")),
+              &QorLogger::named(QStringLiteral("QorPreferences")));
 
     installRootLogListener();
     testing::internal::CaptureStdout();

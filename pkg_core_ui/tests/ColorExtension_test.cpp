@@ -32,11 +32,11 @@ TEST(ColorExtension, lightenDarkenToTheSpecifiedDigits)
 
 TEST(ColorExtension, hexAndAlpha)
 {
-    EXPECT_EQ(toHex(argb(0xFF0A0A0A)), "FF0A0A0A");
-    EXPECT_EQ(toHex(argb(0x00000000)), "transparent");
-    EXPECT_EQ(toHex(argb(0x00FFFFFF)), "00FFFFFF");
-    EXPECT_EQ(toHex(scaleAlpha(argb(0xFF0A0A0A), 0.5)), "800A0A0A");
-    EXPECT_EQ(toHex(scaleAlpha(argb(0x80FFFFFF), 0)), "00FFFFFF");
+    EXPECT_EQ(toHex(argb(0xFF0A0A0A)), QStringLiteral("FF0A0A0A"));
+    EXPECT_EQ(toHex(argb(0x00000000)), QStringLiteral("transparent"));
+    EXPECT_EQ(toHex(argb(0x00FFFFFF)), QStringLiteral("00FFFFFF"));
+    EXPECT_EQ(toHex(scaleAlpha(argb(0xFF0A0A0A), 0.5)), QStringLiteral("800A0A0A"));
+    EXPECT_EQ(toHex(scaleAlpha(argb(0x80FFFFFF), 0)), QStringLiteral("00FFFFFF"));
 }
 
 } // namespace qor

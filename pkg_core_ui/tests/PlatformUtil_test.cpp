@@ -15,9 +15,9 @@ TEST(PlatformUtil, usernameVariablesInOrderAndReadOnce)
         std::optional<QString> expected;
     };
     const std::vector<Case> cases = {
-        {"jan", "other", "third", "jan"},
-        {nullptr, "other", "third", "other"},
-        {nullptr, nullptr, "third", "third"},
+        {"jan", "other", "third", QStringLiteral("jan")},
+        {nullptr, "other", "third", QStringLiteral("other")},
+        {nullptr, nullptr, "third", QStringLiteral("third")},
         {nullptr, nullptr, nullptr, std::nullopt},
     };
     const auto set = [](const char* name, const char* value) {
@@ -34,9 +34,9 @@ TEST(PlatformUtil, usernameVariablesInOrderAndReadOnce)
     }
 
     qputenv("USER", "jan");
-    EXPECT_EQ(PlatformUtil::username(), "jan");
+    EXPECT_EQ(PlatformUtil::username(), QStringLiteral("jan"));
     qputenv("USER", "changed");
-    EXPECT_EQ(PlatformUtil::username(), "jan");
+    EXPECT_EQ(PlatformUtil::username(), QStringLiteral("jan"));
 }
 
 } // namespace qor

@@ -28,7 +28,10 @@ protected:
     }
     void TearDown() override { qputenv("XDG_CONFIG_HOME", _savedConfig); }
 
-    QString filePath() const { return _config.path() + "/qor-work-time-tracker/preferences.json"; }
+    QString filePath() const
+    {
+        return _config.path() + QStringLiteral("/qor-work-time-tracker/preferences.json");
+    }
 
     QJsonObject storedObject() const
     {
@@ -53,22 +56,23 @@ protected:
 
 TEST_F(PreferencesTest, typedValuesInOneJsonObjectUnderTheirOwnKeys)
 {
-    EXPECT_EQ(waitForResult(QorPreferences::getInt("employeeId")), std::nullopt);
-    EXPECT_EQ(waitForResult(QorPreferences::getBool("fixed.drawer.only.icons")), std::nullopt);
+    EXPECT_EQ(waitForResult(QorPreferences::getInt(QStringLiteral("employeeId"))), std::nullopt);
+    EXPECT_EQ(waitForResult(QorPreferences::getBool(QStringLiteral("fixed.drawer.only.icons"))),
+              std::nullopt);
 
-    waitForResult(QorPreferences::set("employeeId", 0));
-    waitForResult(QorPreferences::set("operationId", qint64(5000000000)));
-    waitForResult(QorPreferences::set("fixed.drawer.only.icons", true));
+    waitForResult(QorPreferences::set(QStringLiteral("employeeId"), 0));
+    waitForResult(QorPreferences::set(QStringLiteral("operationId"), qint64(5000000000)));
+    waitForResult(QorPreferences::set(QStringLiteral("fixed.drawer.only.icons"), true));
     ApplicationImpl application;
-    waitForResult(application.setCookie("window.width", "455"));
+    waitForResult(application.setCookie(QStringLiteral("window.width"), QStringLiteral("455")));
 
-    EXPECT_EQ(waitForResult(QorPreferences::getInt("employeeId")), 0);
-    EXPECT_EQ(waitForResult(QorPreferences::getInt("operationId")), 5000000000);
-    EXPECT_EQ(waitForResult(QorPreferences::getBool("fixed.drawer.only.icons")), true);
-    EXPECT_EQ(storedObject(), QJsonObject({{"employeeId", 0},
-                                           {"operationId", qint64(5000000000)},
-                                           {"fixed.drawer.only.icons", true},
-                                           {"window.width", "455"}}));
+    EXPECT_EQ(waitForResult(QorPreferences::getInt(QStringLiteral("employeeId"))), 0);
+    EXPECT_EQ(waitForResult(QorPreferences::getInt(QStringLiteral("operationId"))), 5000000000);
+    EXPECT_EQ(waitForResult(QorPreferences::getBool(QStringLiteral("fixed.drawer.only.icons"))), true);
+    EXPECT_EQ(storedObject(), QJsonObject({{QStringLiteral("employeeId"), 0},
+                                           {QStringLiteral("operationId"), qint64(5000000000)},
+                                           {QStringLiteral("fixed.drawer.only.icons"), true},
+                                           {QStringLiteral("window.width"), QStringLiteral("455")}}));
     // Readable by its owner only, a choice of ours: the file says who works on what.
     EXPECT_EQ(QFile::permissions(filePath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ReadUser | QFileDevice::WriteUser);
@@ -76,44 +80,45 @@ TEST_F(PreferencesTest, typedValuesInOneJsonObjectUnderTheirOwnKeys)
 
 TEST_F(PreferencesTest, cookiesSurviveARestartAndAbsentReadsEmpty)
 {
-    EXPECT_EQ(waitForResult(ApplicationImpl().getCookie("window.width")), "");
+    EXPECT_EQ(waitForResult(ApplicationImpl().getCookie(QStringLiteral("window.width"))), QStringLiteral(""));
     {
         ApplicationImpl first;
-        waitForResult(first.setCookie("userlocale", "nl_NL"));
-        waitForResult(first.setCookie("userlocale", "en_US"));
+        waitForResult(first.setCookie(QStringLiteral("userlocale"), QStringLiteral("nl_NL")));
+        waitForResult(first.setCookie(QStringLiteral("userlocale"), QStringLiteral("en_US")));
     }
     ApplicationImpl second;
-    EXPECT_EQ(waitForResult(second.getCookie("userlocale")), "en_US");
+    EXPECT_EQ(waitForResult(second.getCookie(QStringLiteral("userlocale"))), QStringLiteral("en_US"));
 }
 
 TEST_F(PreferencesTest, unsupportedValueIsDroppedWithInvalidType)
 {
     std::vector<QorLogRecord> records;
     auto previous = setRootLogListener([&](const QorLogRecord& record) { records.push_back(record); });
-    waitForResult(QorPreferences::set("employeeId", QStringLiteral("12")));
-    waitForResult(QorPreferences::set("employeeId", 1.5));
+    waitForResult(QorPreferences::set(QStringLiteral("employeeId"), QStringLiteral("12")));
+    waitForResult(QorPreferences::set(QStringLiteral("employeeId"), 1.5));
     setRootLogListener(std::move(previous));
 
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].message, "Invalid Type");
+    EXPECT_EQ(records[0].message, QStringLiteral("Invalid Type"));
     EXPECT_EQ(records[0].level, QorLogLevel::SEVERE);
-    EXPECT_EQ(records[0].loggerName, "QorPreferences");
+    EXPECT_EQ(records[0].loggerName, QStringLiteral("QorPreferences"));
     EXPECT_FALSE(QFile::exists(filePath()));
 }
 
 TEST_F(PreferencesTest, readingAnotherTypeNamesKeyAndBothTypes)
 {
-    waitForResult(ApplicationImpl().setCookie("employeeId", "12"));
-    waitForResult(QorPreferences::set("fixed.drawer.only.icons", false));
+    waitForResult(ApplicationImpl().setCookie(QStringLiteral("employeeId"), QStringLiteral("12")));
+    waitForResult(QorPreferences::set(QStringLiteral("fixed.drawer.only.icons"), false));
     try {
-        waitForResult(QorPreferences::getInt("employeeId"));
+        waitForResult(QorPreferences::getInt(QStringLiteral("employeeId")));
         FAIL() << "no failure";
     } catch (const QorPreferenceTypeError& e) {
         EXPECT_STREQ(e.what(), "The preference \"employeeId\" is stored as text but was read as integer.");
     }
-    EXPECT_THROW(waitForResult(ApplicationImpl().getCookie("fixed.drawer.only.icons")),
+    EXPECT_THROW(waitForResult(ApplicationImpl().getCookie(QStringLiteral("fixed.drawer.only.icons"))),
                  QorPreferenceTypeError);
-    EXPECT_THROW(waitForResult(QorPreferences::getBool("employeeId")), QorPreferenceTypeError);
+    EXPECT_THROW(waitForResult(QorPreferences::getBool(QStringLiteral("employeeId"))),
+                 QorPreferenceTypeError);
 }
 
 TEST_F(PreferencesTest, badFileIsKeptAsideAndTheStoreStartsEmpty)
@@ -123,7 +128,7 @@ TEST_F(PreferencesTest, badFileIsKeptAsideAndTheStoreStartsEmpty)
          {QByteArray("{\"employeeId\": 1"), QByteArray("\x01garbage"), QByteArray("[1, 2]")}) {
         writeFile(bad);
         testing::internal::CaptureStderr();
-        EXPECT_EQ(waitForResult(QorPreferences::getInt("employeeId")), std::nullopt);
+        EXPECT_EQ(waitForResult(QorPreferences::getInt(QStringLiteral("employeeId"))), std::nullopt);
         const std::string printed = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
         EXPECT_NE(printed.find("not a JSON object"), std::string::npos) << printed;
@@ -131,14 +136,15 @@ TEST_F(PreferencesTest, badFileIsKeptAsideAndTheStoreStartsEmpty)
     }
     // Every bad file is kept, none overwritten.
     QSet<QByteArray> kept;
-    for (const QString& name : folder.entryList({"preferences.json.corrupt-*"}, QDir::Files)) {
+    for (const QString& name :
+         folder.entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::Files)) {
         QFile file(folder.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         kept << file.readAll();
     }
     EXPECT_EQ(kept, (QSet<QByteArray>{"{\"employeeId\": 1", "\x01garbage", "[1, 2]"}));
-    waitForResult(QorPreferences::set("employeeId", 7));
-    EXPECT_EQ(waitForResult(QorPreferences::getInt("employeeId")), 7);
+    waitForResult(QorPreferences::set(QStringLiteral("employeeId"), 7));
+    EXPECT_EQ(waitForResult(QorPreferences::getInt(QStringLiteral("employeeId"))), 7);
 }
 
 } // namespace qor

@@ -59,7 +59,9 @@ TEST(CpuArchitectureServiceTest, ReadsTheMachineNameOfUname)
 
         EXPECT_EQ(architecture, probeCase.expected);
         EXPECT_EQ(err, probeCase.errorOutput);
-        EXPECT_EQ(out, ("\x1b[33m[PROCESS] " + uname.path() + "/uname -m\x1b[0m\n").toStdString());
+        EXPECT_EQ(out, QString(QStringLiteral("\x1b[33m[PROCESS] ") + uname.path() +
+                               QStringLiteral("/uname -m\x1b[0m\n"))
+                           .toStdString());
     }
 }
 

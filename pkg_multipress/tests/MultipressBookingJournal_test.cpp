@@ -34,7 +34,7 @@ void writeFile(const QString& path, const QByteArray& content)
 TEST(MultipressBookingJournalTest, bookingsComeBackInOrderWithTheirExactTimesAndAnEmptyJournalIsRemoved)
 {
     QTemporaryDir folder;
-    const MultipressBookingJournal journal(folder.filePath("worklogs/bookings.json"));
+    const MultipressBookingJournal journal(folder.filePath(QStringLiteral("worklogs/bookings.json")));
     EXPECT_TRUE(journal.read().empty()) << "no journal yet";
 
     const std::vector<MultipressBooking> waiting{
@@ -73,7 +73,7 @@ TEST(MultipressBookingJournalTest, aJournalThatCannotBeReadIsMovedAsideAndReport
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir folder;
-        const MultipressBookingJournal journal(folder.filePath("bookings.json"));
+        const MultipressBookingJournal journal(folder.filePath(QStringLiteral("bookings.json")));
         writeFile(journal.path(), c.content);
 
         try {
@@ -82,9 +82,11 @@ TEST(MultipressBookingJournalTest, aJournalThatCannotBeReadIsMovedAsideAndReport
         } catch (const std::runtime_error& error) {
             EXPECT_THAT(error.what(), HasSubstr(c.reason));
             EXPECT_THAT(error.what(),
-                        HasSubstr("kept as " + folder.filePath("bookings.json.corrupt-").toStdString()));
+                        HasSubstr("kept as " +
+                                  folder.filePath(QStringLiteral("bookings.json.corrupt-")).toStdString()));
         }
-        const QStringList aside = QDir(folder.path()).entryList({"bookings.json.corrupt-*"}, QDir::Files);
+        const QStringList aside =
+            QDir(folder.path()).entryList({QStringLiteral("bookings.json.corrupt-*")}, QDir::Files);
         ASSERT_EQ(aside.size(), 1);
         QFile kept(folder.filePath(aside.first()));
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));

@@ -128,7 +128,7 @@ TEST(MultipressRecordsTest, listsReadAndWriteInOrder)
     const auto list = EmployeesGetEmployeesListResponse::fromJson(Json::parse(text));
     ASSERT_TRUE(list.employees);
     ASSERT_EQ(list.employees->size(), 2u);
-    EXPECT_EQ(list.employees->at(0).name, "Bob");
+    EXPECT_EQ(list.employees->at(0).name, QStringLiteral("Bob"));
     EXPECT_EQ(list.toJson().dump(), text);
 
     const auto info = EmployeesGetEmployeeInfoResponse::fromJson(Json::parse(
@@ -170,7 +170,7 @@ TEST(MultipressRecordsTest, aPayloadMadeFromAnOperationCarriesItsNumberAndNameOn
         Json::parse(R"({"operation_number":5,"operation":"Scan","type":1,"standard":true})"));
     const auto payload = EmployeesHandleWorksheetsPayload::fromJson(operation.toJson());
     EXPECT_EQ(payload.operationNumber, 5);
-    EXPECT_EQ(payload.operation, "Scan");
+    EXPECT_EQ(payload.operation, QStringLiteral("Scan"));
     const auto written = payload.toJson();
     int nulls = 0;
     for (const auto& item : written.items())
@@ -181,7 +181,7 @@ TEST(MultipressRecordsTest, aPayloadMadeFromAnOperationCarriesItsNumberAndNameOn
 TEST(MultipressRecordsTest, copyWithReplacesTheGivenFieldsIncludingByAbsent)
 {
     EmployeesHandleWorksheetsPayload payload;
-    payload.id = "w1";
+    payload.id = QStringLiteral("w1");
     payload.operationNumber = 5;
     payload.stopTime = 100;
     const QorInstant now = localInstant(2026, 2, 17, 10, 15, 20, 123);
@@ -190,7 +190,7 @@ TEST(MultipressRecordsTest, copyWithReplacesTheGivenFieldsIncludingByAbsent)
                                         .startTime = 36920123,
                                         .stopTime = std::nullopt,
                                         .operationReady = false});
-    EXPECT_EQ(copy.id, "w1");
+    EXPECT_EQ(copy.id, QStringLiteral("w1"));
     EXPECT_EQ(copy.operationNumber, 5);
     EXPECT_EQ(copy.date, MultipressDateTime(now));
     EXPECT_EQ(copy.startTime, 36920123);
@@ -214,6 +214,6 @@ TEST(MultipressRecordsTest, timestampsCountMillisecondsSinceLocalMidnightAndDate
     };
     for (const auto& c : cases)
         EXPECT_EQ(toMultipressTimestamp(c.at), c.timestamp);
-    EXPECT_EQ(toFormattedDate(localInstant(2026, 2, 7, 23, 59, 59, 999)), "2026-02-07");
-    EXPECT_EQ(toFormattedDate(localInstant(987, 12, 1, 0, 0, 0, 0)), "0987-12-01");
+    EXPECT_EQ(toFormattedDate(localInstant(2026, 2, 7, 23, 59, 59, 999)), QStringLiteral("2026-02-07"));
+    EXPECT_EQ(toFormattedDate(localInstant(987, 12, 1, 0, 0, 0, 0)), QStringLiteral("0987-12-01"));
 }

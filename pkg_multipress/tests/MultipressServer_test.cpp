@@ -18,7 +18,7 @@ using testing::Not;
 
 namespace {
 
-const QString kToken = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+const QString kToken = QStringLiteral("0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef");
 
 // Sets the connector settings in the process environment for one test.
 class Settings
@@ -56,8 +56,8 @@ std::map<QByteArray, QByteArray> complete()
 
 TEST(MultipressServerTest, configKeysPrintWithTheirTypeName)
 {
-    EXPECT_EQ(toString(ConfigKey::live), "ConfigKey.live");
-    EXPECT_EQ(toString(ConfigKey::test), "ConfigKey.test");
+    EXPECT_EQ(toString(ConfigKey::live), QStringLiteral("ConfigKey.live"));
+    EXPECT_EQ(toString(ConfigKey::test), QStringLiteral("ConfigKey.test"));
 }
 
 TEST(MultipressServerTest, aCompleteEntryUsesTheDefaultsAndEncodesTheUserInformation)
@@ -65,10 +65,10 @@ TEST(MultipressServerTest, aCompleteEntryUsesTheDefaultsAndEncodesTheUserInforma
     Settings settings(complete());
     const auto server = MultipressServer::fromSettings(ConfigKey::live);
     EXPECT_EQ(server.port, 8081);
-    EXPECT_EQ(server.scheme, "http");
-    EXPECT_EQ(server.host, "mp.example");
+    EXPECT_EQ(server.scheme, QStringLiteral("http"));
+    EXPECT_EQ(server.host, QStringLiteral("mp.example"));
     EXPECT_EQ(server.token, kToken);
-    EXPECT_EQ(server.baseUrl(), "http://user:pa:ss%40word@mp.example:8081");
+    EXPECT_EQ(server.baseUrl(), QStringLiteral("http://user:pa:ss%40word@mp.example:8081"));
 }
 
 TEST(MultipressServerTest, missingOrMalformedSettingsAreNamedButNeverShown)
@@ -126,7 +126,7 @@ TEST(MultipressServerTest, aPlantedFileGetsNeitherTheTokenNorAHearing)
     ASSERT_TRUE(folder.isValid());
     const QString savedCurrent = QDir::currentPath();
     QDir::setCurrent(folder.path());
-    const QString path = folder.filePath("dart_qor.env");
+    const QString path = folder.filePath(QStringLiteral("dart_qor.env"));
     const QFile::Permissions ownerWrites = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther;
     const QByteArray whole = "MULTIPRESS_LIVE_HOST=file.example\nMULTIPRESS_USER=u\nMULTIPRESS_PASSWORD=p\n"
                              "MULTIPRESS_LIVE_TOKEN=" +
@@ -157,8 +157,8 @@ TEST(MultipressServerTest, aPlantedFileGetsNeitherTheTokenNorAHearing)
         try {
             const auto server = MultipressServer::fromSettings(ConfigKey::live);
             EXPECT_TRUE(c.problems.empty()) << "no failure";
-            EXPECT_EQ(server.host, "file.example");
-            EXPECT_EQ(server.password, "p");
+            EXPECT_EQ(server.host, QStringLiteral("file.example"));
+            EXPECT_EQ(server.password, QStringLiteral("p"));
         } catch (const MultipressSettingsException& error) {
             EXPECT_FALSE(c.problems.empty()) << error.what();
             EXPECT_THAT(error.what(), HasSubstr(path.toStdString()));
@@ -173,6 +173,6 @@ TEST(MultipressServerTest, aPlantedFileGetsNeitherTheTokenNorAHearing)
 TEST(MultipressServerTest, theClientHandsOutOneRestClient)
 {
     QorHttpClient http;
-    MultipressClient multipress(&http, "http://u:p@127.0.0.1:8081");
+    MultipressClient multipress(&http, QStringLiteral("http://u:p@127.0.0.1:8081"));
     EXPECT_EQ(&multipress.client(), &multipress.client());
 }

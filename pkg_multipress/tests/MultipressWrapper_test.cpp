@@ -26,11 +26,11 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-const QString kList = "GET /connector/employees/getEmployeesList";
-const QString kInfo = "GET /connector/employees/getEmployeeInfo";
-const QString kSheets = "GET /connector/employees/handleWorkSheets";
-const QString kPut = "PUT /connector/employees/handleWorkSheets";
-const QString kPost = "POST /connector/employees/handleWorkSheets";
+const QString kList = QStringLiteral("GET /connector/employees/getEmployeesList");
+const QString kInfo = QStringLiteral("GET /connector/employees/getEmployeeInfo");
+const QString kSheets = QStringLiteral("GET /connector/employees/handleWorkSheets");
+const QString kPut = QStringLiteral("PUT /connector/employees/handleWorkSheets");
+const QString kPost = QStringLiteral("POST /connector/employees/handleWorkSheets");
 
 class TestWrapper : public MultipressWrapper
 {
@@ -72,8 +72,8 @@ protected:
     MultipressWrapperTest()
     {
         _previous = setRootLogListener([this](const QorLogRecord& record) { logs << record.message; });
-        waitForResult(QorPreferences::set("employeeId", qint64(0)));
-        waitForResult(QorPreferences::set("operationId", qint64(0)));
+        waitForResult(QorPreferences::set(QStringLiteral("employeeId"), qint64(0)));
+        waitForResult(QorPreferences::set(QStringLiteral("operationId"), qint64(0)));
         wrapper = makeWrapper(connector);
     }
     ~MultipressWrapperTest() override { setRootLogListener(_previous); }
@@ -122,7 +122,7 @@ TEST_F(MultipressWrapperTest, theSessionIsSetUpOnceAndLoadsEmployeesTwoSecondsLa
     EXPECT_TRUE(wrapper->_employeeLoadTimer.isSingleShot());
     EXPECT_EQ(wrapper->_employeeLoadTimer.interval(), 2000);
     EXPECT_TRUE(connector.seen.empty());
-    EXPECT_THAT(logs, Contains("MultipressWrapper._loadEmployees"));
+    EXPECT_THAT(logs, Contains(QStringLiteral("MultipressWrapper._loadEmployees")));
     EXPECT_THROW(wrapper->_loadEmployees(), std::logic_error);
 
     TestWrapper unconfigured(
@@ -148,8 +148,8 @@ TEST_F(MultipressWrapperTest,
         {"id":"old","operation":"Scan","operation_number":5,"start_time":3600000,"stop_time":3700000,"operation_ready":true},
         {"id":"ws/1&x","errortext":"","errornumber":0,"operation":"Scan","operation_number":5,"start_time":36000000,"operation_ready":false,"department":"Prepress"}])"});
     connector.answer(kPost, {200, "text/plain", "closed ws/1"});
-    waitForResult(QorPreferences::set("employeeId", qint64(3)));
-    waitForResult(QorPreferences::set("operationId", qint64(5)));
+    waitForResult(QorPreferences::set(QStringLiteral("employeeId"), qint64(3)));
+    waitForResult(QorPreferences::set(QStringLiteral("operationId"), qint64(5)));
 
     waitForResult(wrapper->_loadEmployeeList());
 
@@ -174,8 +174,8 @@ TEST_F(MultipressWrapperTest,
     EXPECT_TRUE(body.startsWith("date=2026-02-17&employee_number=3&id=ws%2F1%26x&data="))
         << body.toStdString();
     const auto form = formOf(body);
-    EXPECT_EQ(form.at("id"), "ws/1&x");
-    const auto data = Json::parse(form.at("data").toStdString());
+    EXPECT_EQ(form.at(QStringLiteral("id")), QStringLiteral("ws/1&x"));
+    const auto data = Json::parse(form.at(QStringLiteral("data")).toStdString());
     EXPECT_EQ(data.begin().key(), "id");
     EXPECT_EQ(data.size(), 41u);
     EXPECT_FALSE(data.contains("errortext"));
@@ -185,11 +185,11 @@ TEST_F(MultipressWrapperTest,
     EXPECT_EQ(data["start_time"], 36000000);
     EXPECT_EQ(data["department"], "Prepress");
 
-    EXPECT_THAT(logs, Contains("MultipressWrapper._loadConfiguration"));
-    EXPECT_THAT(logs, Contains("MultipressWrapper._loadOperations(Scan, 3600000, 3700000)"));
-    EXPECT_THAT(logs, Contains("MultipressWrapper._loadOperations(Scan, 36000000, null)"));
-    EXPECT_THAT(logs, Contains("MultipressWrapper._stopOperation(closed ws/1)"));
-    EXPECT_EQ(logs.back(), "MultipressWrapper._stopOperation(CLOSE)");
+    EXPECT_THAT(logs, Contains(QStringLiteral("MultipressWrapper._loadConfiguration")));
+    EXPECT_THAT(logs, Contains(QStringLiteral("MultipressWrapper._loadOperations(Scan, 3600000, 3700000)")));
+    EXPECT_THAT(logs, Contains(QStringLiteral("MultipressWrapper._loadOperations(Scan, 36000000, null)")));
+    EXPECT_THAT(logs, Contains(QStringLiteral("MultipressWrapper._stopOperation(closed ws/1)")));
+    EXPECT_EQ(logs.back(), QStringLiteral("MultipressWrapper._stopOperation(CLOSE)"));
     expectNoSecretLogged();
 }
 
@@ -236,13 +236,14 @@ TEST_F(MultipressWrapperTest, aFailedEmployeeLoadIsLoggedAndLeavesTheListAsItWas
         QString logged;
     };
     const Case cases[] = {
-        {{401, "text/plain", "no"}, "failed: status 401 Unauthorized"},
-        {{500, "application/json", "{}"}, "failed: status 500 Internal Server Error"},
-        {{200, "application/json", "<html>"}, "failed: the reply is not valid JSON"},
-        {{200, "text/html", "<html>"}, "EmployeesGetEmployeesListResponse is not a JSON object"},
+        {{401, "text/plain", "no"}, QStringLiteral("failed: status 401 Unauthorized")},
+        {{500, "application/json", "{}"}, QStringLiteral("failed: status 500 Internal Server Error")},
+        {{200, "application/json", "<html>"}, QStringLiteral("failed: the reply is not valid JSON")},
+        {{200, "text/html", "<html>"},
+         QStringLiteral("EmployeesGetEmployeesListResponse is not a JSON object")},
         {{200, "application/json", R"({"employees":[{"employee_number":"7"}]})"},
-         "\"employee_number\" is not an integer"},
-        {{}, "failed: "},
+         QStringLiteral("\"employee_number\" is not an integer")},
+        {{}, QStringLiteral("failed: ")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.logged.toStdString());
@@ -292,7 +293,8 @@ TEST_F(MultipressWrapperTest, startingOpensAWorksheetOnlyWhenNoneIsOpenForAKnown
         logs.clear();
         waitForResult(session->_startOperation());
         EXPECT_EQ(server.routes(), c.routes);
-        EXPECT_EQ(logs.contains("MultipressWrapper._startOperation(START)"), c.routes.contains(kPut));
+        EXPECT_EQ(logs.contains(QStringLiteral("MultipressWrapper._startOperation(START)")),
+                  c.routes.contains(kPut));
     }
 }
 
@@ -321,9 +323,9 @@ TEST_F(MultipressWrapperTest, theOpeningPutCarriesDateEmployeeAndTheOperationsPa
     expected["operation_number"] = 5;
     expected["operation_ready"] = false;
     EXPECT_EQ(data.dump(), expected.dump());
-    EXPECT_EQ(logs, (QStringList{"MultipressWrapper._startOperation",
-                                 "MultipressWrapper._startOperation(opened 12)",
-                                 "MultipressWrapper._startOperation(START)"}));
+    EXPECT_EQ(logs, (QStringList{QStringLiteral("MultipressWrapper._startOperation"),
+                                 QStringLiteral("MultipressWrapper._startOperation(opened 12)"),
+                                 QStringLiteral("MultipressWrapper._startOperation(START)")}));
 }
 
 TEST_F(MultipressWrapperTest, stoppingWithoutAnOpenWorksheetOnlyAsks)
@@ -394,7 +396,7 @@ TEST_F(MultipressWrapperTest, theSelectionIsStoredAndRestored)
     waitForResult(next._loadConfiguration());
     EXPECT_EQ(next.selectedEmployeeId.value(), 12);
     EXPECT_EQ(next.selectedOperationId.value(), 34);
-    EXPECT_EQ(waitForResult(QorPreferences::getInt("employeeId")), 12);
+    EXPECT_EQ(waitForResult(QorPreferences::getInt(QStringLiteral("employeeId"))), 12);
 }
 
 TEST_F(MultipressWrapperTest, aForcedCloseEndsTheSessionsRequests)
@@ -412,9 +414,10 @@ TEST_F(MultipressWrapperTest, thousandsOfEmployeesAreFilteredAndSortedStably)
 {
     Json list = Json::array();
     for (int i = 0; i < 4000; ++i)
-        list.push_back({{"employee_number", i},
-                        {"name", QStringLiteral("E%1").arg(3999 - i % 2000, 4, 10, QChar('0')).toStdString()},
-                        {"department", i % 2 ? "Prepress" : "Press"}});
+        list.push_back(
+            {{"employee_number", i},
+             {"name", QStringLiteral("E%1").arg(3999 - i % 2000, 4, 10, QLatin1Char('0')).toStdString()},
+             {"department", i % 2 ? "Prepress" : "Press"}});
     connector.answer(kList,
                      {200, "application/json", QByteArray::fromStdString(Json{{"employees", list}}.dump())});
 
@@ -445,7 +448,7 @@ TEST_F(MultipressWrapperTest, aConnectorThatAcceptsAndNeverAnswersFailsTheBookin
 
     ASSERT_TRUE(session.bookingFailure.value());
     EXPECT_EQ(session.bookingFailure.value()->problem, MultipressBookingFailure::Problem::noAnswer);
-    EXPECT_THAT(logs.join('\n').toStdString(), HasSubstr("no reply within 100 ms"));
+    EXPECT_THAT(logs.join(QLatin1Char('\n')).toStdString(), HasSubstr("no reply within 100 ms"));
     EXPECT_EQ(silent.routes(), QStringList{kSheets});
 }
 

@@ -19,8 +19,8 @@ TEST(QorDebouncer, keyedRestartAndCancel)
     int otherOwner = 0;
     const int owner = 0;
     const int other = 0;
-    const QorDebouncer::Key size{&owner, "_storeWindowSize"};
-    const QorDebouncer::Key position{&owner, "_storeWindowPosition"};
+    const QorDebouncer::Key size{&owner, QStringLiteral("_storeWindowSize")};
+    const QorDebouncer::Key position{&owner, QStringLiteral("_storeWindowPosition")};
 
     for (int width : {400, 500, 600})
         QorDebouncer::debounce(size, 10ms, [&, width] {
@@ -28,7 +28,7 @@ TEST(QorDebouncer, keyedRestartAndCancel)
             sizeSeen = width;
         });
     QorDebouncer::debounce(position, 10ms, [&] { stores += 100; });
-    QorDebouncer::debounce({&other, "_storeWindowSize"}, 10ms, [&] { ++otherOwner; });
+    QorDebouncer::debounce({&other, QStringLiteral("_storeWindowSize")}, 10ms, [&] { ++otherOwner; });
     EXPECT_TRUE(QorDebouncer::isPending(size));
     QorDebouncer::cancel(position);
     EXPECT_FALSE(QorDebouncer::isPending(position));
@@ -43,7 +43,7 @@ TEST(QorDebouncer, keyedRestartAndCancel)
 TEST(QorDebouncer, aRescheduledCallWaitsItsFullDelayFromTheLastSchedule)
 {
     const int owner = 0;
-    const QorDebouncer::Key key{&owner, "_storeWindowSize"};
+    const QorDebouncer::Key key{&owner, QStringLiteral("_storeWindowSize")};
     int runs = 0;
     QorDebouncer::debounce(key, 60ms, [&] { ++runs; });
     // Time passes without the event loop, so the first call cannot run in between.
@@ -65,7 +65,7 @@ TEST(QorDebouncer, aCallThatIsAlreadyDueDoesNotRunOnceCancelled)
 {
     int runs = 0;
     const int owner = 0;
-    const QorDebouncer::Key key{&owner, "_readSize"};
+    const QorDebouncer::Key key{&owner, QStringLiteral("_readSize")};
     QorDebouncer::debounce(key, 0ms, [&] { ++runs; });
     std::this_thread::sleep_for(5ms); // expired, but not yet delivered by the event loop
     QorDebouncer::cancel(key);

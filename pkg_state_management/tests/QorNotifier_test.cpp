@@ -95,7 +95,7 @@ TEST(QorValuesNotifier, flipsOncePerChangeBeforeItsListenersRun)
 {
     QorValueNotifier<int> a(0);
     QorValueNotifier<bool> b(false);
-    QorValueNotifier<QString> c("x");
+    QorValueNotifier<QString> c(QStringLiteral("x"));
     QorValuesNotifier merged({&a, &b, &c});
     EXPECT_FALSE(merged.value());
 
@@ -106,9 +106,9 @@ TEST(QorValuesNotifier, flipsOncePerChangeBeforeItsListenersRun)
     a.setValue(1);
     EXPECT_EQ(seen, (std::vector<bool>{true}));
     b.setValue(true);
-    c.setValue("y");
+    c.setValue(QStringLiteral("y"));
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
-    c.setValue("y");
+    c.setValue(QStringLiteral("y"));
     EXPECT_EQ(seen.size(), 3u);
 
     merged.dispose();

@@ -89,9 +89,9 @@ TEST(QorMultiProvider, LaterEntriesAndTheChildFindEarlierOnes)
         consumer);
     root.ensurePolished();
 
-    EXPECT_EQ(root.objectName(), "root");
+    EXPECT_EQ(root.objectName(), QStringLiteral("root"));
     EXPECT_EQ(seenByThird, (std::vector<int>{7, 8}));
-    EXPECT_EQ(shown(consumer), "7 8 9");
+    EXPECT_EQ(shown(consumer), QStringLiteral("7 8 9"));
 }
 
 TEST(QorMultiProvider, EmptyListStillShowsTheChildBelowOneProvider)
@@ -213,7 +213,7 @@ TEST(QorConsumer, ChangesInOneStepRebuildAfterItWithIncreasingCounts)
 
     runMicrotasks();
     EXPECT_EQ(counts, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(shown(consumer), "3");
+    EXPECT_EQ(shown(consumer), QStringLiteral("3"));
 }
 
 TEST(QorConsumer, ObjectsThatDoNotNotifyBuildOnce)
@@ -229,7 +229,7 @@ TEST(QorConsumer, ObjectsThatDoNotNotifyBuildOnce)
 
     EXPECT_EQ(builds, 1);
     EXPECT_EQ(consumer->rebuildCounter(), 0);
-    EXPECT_EQ(shown(consumer), "5");
+    EXPECT_EQ(shown(consumer), QStringLiteral("5"));
 }
 
 TEST(QorConsumer, RemovedWithARebuildPendingDoesNothingAndLeavesTheModelAlone)

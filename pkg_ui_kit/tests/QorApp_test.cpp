@@ -28,7 +28,7 @@ protected:
     QorAppTest()
     {
         QorIntl::setDefaultLocale(QStringLiteral("en_US"));
-        frame = new QorApp("Qor - work time tracker", new QWidget, {QorUiText::delegate()});
+        frame = new QorApp(QStringLiteral("Qor - work time tracker"), new QWidget, {QorUiText::delegate()});
         root.reset(provideShellModels(frame, application));
         root->resize(500, 700);
         root->show();
@@ -73,7 +73,8 @@ TEST_F(QorAppTest, StoresSizeAndPositionTruncatedTowardZero)
 
     ASSERT_TRUE(writesReach(4));
     EXPECT_EQ(application->writes,
-              QStringList({"window.width=455", "window.height=700", "window.dx=-12", "window.dy=30"}));
+              QStringList({QStringLiteral("window.width=455"), QStringLiteral("window.height=700"),
+                           QStringLiteral("window.dx=-12"), QStringLiteral("window.dy=30")}));
     EXPECT_EQ(frame->lastStoredSize(), QSizeF(455.9, 700.2));
 }
 
@@ -86,7 +87,8 @@ TEST_F(QorAppTest, ABurstOfResizesIsStoredOnceAndTheSameSizeNeverTwice)
         windowManager.resizeTo({double(width), 800});
     ASSERT_TRUE(writesReach(2));
     ASSERT_TRUE(runPast(QorApp::kSizeDebounce));
-    EXPECT_EQ(application->writes, QStringList({"window.width=719", "window.height=800"}));
+    EXPECT_EQ(application->writes,
+              QStringList({QStringLiteral("window.width=719"), QStringLiteral("window.height=800")}));
 
     windowManager.resizeTo({719, 800});
     ASSERT_TRUE(runPast(QorApp::kSizeDebounce));
@@ -105,13 +107,13 @@ TEST_F(QorAppTest, ACloseRequestDestroysTheWindowAtOnce)
 TEST_F(QorAppTest, ALocaleChangeReloadsTheTextsAndKeepsTheWindowState)
 {
     windowManager.resizeTo({600, 800});
-    EXPECT_EQ(QorUiText::of(frame->navigator()).toggleSidebar(), "Toggle sidebar");
+    EXPECT_EQ(QorUiText::of(frame->navigator()).toggleSidebar(), QStringLiteral("Toggle sidebar"));
 
-    QorProvider<QorLocaleModel>::maybeOf(frame)->setLocale("nl_NL");
+    QorProvider<QorLocaleModel>::maybeOf(frame)->setLocale(QStringLiteral("nl_NL"));
     QTest::qWait(0);
 
-    EXPECT_EQ(QorUiText::of(frame->navigator()).toggleSidebar(), "Zijbalk omschakelen");
-    EXPECT_EQ(frame->localizations()->locale(), QLocale("nl_NL"));
+    EXPECT_EQ(QorUiText::of(frame->navigator()).toggleSidebar(), QStringLiteral("Zijbalk omschakelen"));
+    EXPECT_EQ(frame->localizations()->locale(), QLocale(QStringLiteral("nl_NL")));
     EXPECT_TRUE(frame->sizeRestored());
 }
 
@@ -120,37 +122,38 @@ TEST_F(QorAppTest, NamedRoutesOpenAndCloseAbovetheHome)
     auto* navigator = frame->navigator();
     bool closed = false;
     auto opened = [](QorNavigator* navigator, bool& closed) -> QCoro::Task<> {
-        co_await navigator->pushNamed("/failed");
+        co_await navigator->pushNamed(QStringLiteral("/failed"));
         closed = true;
     }(navigator, closed);
-    EXPECT_EQ(navigator->currentRouteName(), "/failed");
-    auto* back = navigator->currentPage()->findChild<QWidget*>("page.back");
+    EXPECT_EQ(navigator->currentRouteName(), QStringLiteral("/failed"));
+    auto* back = navigator->currentPage()->findChild<QWidget*>(QStringLiteral("page.back"));
     ASSERT_NE(back, nullptr);
     QTest::qWait(0);
     navigator->pop();
     QTest::qWait(0);
     EXPECT_TRUE(closed);
-    EXPECT_EQ(navigator->currentRouteName(), "/");
+    EXPECT_EQ(navigator->currentRouteName(), QStringLiteral("/"));
 
     // An unknown name fails the push and leaves the stack as it was.
-    EXPECT_THROW(waitForResult(navigator->pushNamed("/nowhere")), std::invalid_argument);
-    EXPECT_EQ(navigator->currentRouteName(), "/");
+    EXPECT_THROW(waitForResult(navigator->pushNamed(QStringLiteral("/nowhere"))), std::invalid_argument);
+    EXPECT_EQ(navigator->currentRouteName(), QStringLiteral("/"));
 }
 
 TEST(QorBuildVersionTextTest, JoinsTheThreeTextsWithBullets)
 {
     EXPECT_EQ(QorBuildVersionText::textOf(QorBuildVersion()),
-              "Build 1970-01-01 - 00:00:00 • Revision 0 • Version 0.0.0");
+              QStringLiteral("Build 1970-01-01 - 00:00:00 • Revision 0 • Version 0.0.0"));
     EXPECT_EQ(QorBuildVersionText::textOf(
-                  QorBuildVersion("qor", "Build 2026-02-17 - 01:09:08", "Revision 41342", "Version 0.0.3")),
-              "Build 2026-02-17 - 01:09:08 • Revision 41342 • Version 0.0.3");
+                  QorBuildVersion(QStringLiteral("qor"), QStringLiteral("Build 2026-02-17 - 01:09:08"),
+                                  QStringLiteral("Revision 41342"), QStringLiteral("Version 0.0.3"))),
+              QStringLiteral("Build 2026-02-17 - 01:09:08 • Revision 41342 • Version 0.0.3"));
 
     auto* footer = new QorBuildVersionText;
     std::unique_ptr<QWidget> root(
         new QorProvider<QorBuildVersion>([](QWidget*) { return QorBuildVersion(); }, {}, footer));
     root->show();
     QTest::qWait(0);
-    auto* text = footer->findChild<QorText*>("buildVersion.text");
+    auto* text = footer->findChild<QorText*>(QStringLiteral("buildVersion.text"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), QorBuildVersionText::textOf(QorBuildVersion()));
     EXPECT_TRUE(text->isDimmed());

@@ -24,7 +24,7 @@ class QorBlinkTextLimit : public ::testing::TestWithParam<BlinkCase>
 TEST_P(QorBlinkTextLimit, StopsHalfASecondAfterHalfTheLimitOfForwardRunsOrNever)
 {
     testing::ManualAnimationDriver driver;
-    QorBlinkText text("Download", 500ms, kFirst, kSecond, GetParam().limit);
+    QorBlinkText text(QStringLiteral("Download"), 500ms, kFirst, kSecond, GetParam().limit);
 
     driver.advanceBy(1500); // forward, back, forward: the second forward run just completed
     ASSERT_EQ(text.completedForwardRuns(), 2);
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, QorBlinkTextLimit,
 TEST(QorBlinkText, SwingsFromTheFirstColourToTheSecondAndBack)
 {
     testing::ManualAnimationDriver driver;
-    QorBlinkText text("Download", 500ms, kFirst, kSecond);
+    QorBlinkText text(QStringLiteral("Download"), 500ms, kFirst, kSecond);
     EXPECT_EQ(text.currentColor(), kFirst);
     driver.advanceBy(250);
     EXPECT_NEAR(text.currentColor().greenF(), (kFirst.greenF() + kSecond.greenF()) / 2, 0.01);
@@ -52,7 +52,7 @@ TEST(QorBlinkText, SwingsFromTheFirstColourToTheSecondAndBack)
     EXPECT_EQ(text.currentColor().rgba(), kSecond.rgba());
     driver.advanceBy(500);
     EXPECT_EQ(text.currentColor().rgba(), kFirst.rgba());
-    EXPECT_EQ(text.text(), "Download");
+    EXPECT_EQ(text.text(), QStringLiteral("Download"));
 }
 
 } // namespace

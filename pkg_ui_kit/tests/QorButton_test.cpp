@@ -59,7 +59,7 @@ TEST(QorButtonTest, ModesPickTheKitVariantAndShape)
         QorKitButton::Shape shape;
     };
     const Case cases[] = {
-        {QorButton::filled("Start", std::nullopt, {}), QorKitButton::Variant::primary,
+        {QorButton::filled(QStringLiteral("Start"), std::nullopt, {}), QorKitButton::Variant::primary,
          QorKitButton::Shape::rectangle},
         {QorButton::fab(std::nullopt, QorIcons::menu, {}), QorKitButton::Variant::primary,
          QorKitButton::Shape::circle},
@@ -79,8 +79,8 @@ TEST(QorButtonTest, ModesPickTheKitVariantAndShape)
 TEST(QorButtonTest, GivenColourIsTheBackgroundAndFadesTo80PercentOnHover)
 {
     const QColor red = QColor::fromRgba(0xFFDC3545);
-    auto* coloured = QorButton::filled("No", red, {}, false, QorIcons::pause);
-    auto* plain = QorButton::filled("Start", std::nullopt, {});
+    auto* coloured = QorButton::filled(QStringLiteral("No"), red, {}, false, QorIcons::pause);
+    auto* plain = QorButton::filled(QStringLiteral("Start"), std::nullopt, {});
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->addWidget(coloured);
@@ -108,7 +108,7 @@ TEST(QorButtonTest, DisabledButtonIgnoresClicksAndShowsNoHandCursor)
 {
     int presses = 0;
     auto* button = QorButton::filled(
-        "Start", std::nullopt, [&] { ++presses; }, true);
+        QStringLiteral("Start"), std::nullopt, [&] { ++presses; }, true);
     int outerPresses = 0;
     // A widget behind the button that would notice a click passing through.
     struct Behind : QWidget
@@ -138,7 +138,7 @@ TEST(QorButtonTest, DisabledButtonIgnoresClicksAndShowsNoHandCursor)
 TEST(QorButtonTest, SpaceAndEnterPressAFocusedButtonUnlessDisabled)
 {
     int presses = 0;
-    auto* button = QorButton::filled("Start", std::nullopt, [&] { ++presses; });
+    auto* button = QorButton::filled(QStringLiteral("Start"), std::nullopt, [&] { ++presses; });
     Window window(button);
     QorKitButton* kit = button->kitButton();
     kit->setFocus(Qt::TabFocusReason);
@@ -179,9 +179,9 @@ TEST(QorButtonTest, OnlyKeyboardFocusShowsTheFocusedLookAndAClickTakesNoFocus)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QorButton* first = nullptr;
-        first = QorButton::filled("Start", green, [&first] { first->setDisabled(true); });
-        auto* second = QorButton::filled("Pause", green, {});
-        auto* third = QorButton::filled("Reset", green, {});
+        first = QorButton::filled(QStringLiteral("Start"), green, [&first] { first->setDisabled(true); });
+        auto* second = QorButton::filled(QStringLiteral("Pause"), green, {});
+        auto* third = QorButton::filled(QStringLiteral("Reset"), green, {});
         auto* row = new QWidget;
         auto* layout = new QHBoxLayout(row);
         for (auto* button : {first, second, third})
@@ -212,7 +212,7 @@ TEST(QorButtonTest, OnlyKeyboardFocusShowsTheFocusedLookAndAClickTakesNoFocus)
 
 TEST(QorButtonTest, NestedDisabledAreasDimOnce)
 {
-    auto* button = QorButton::filled("Start", std::nullopt, {}, true);
+    auto* button = QorButton::filled(QStringLiteral("Start"), std::nullopt, {}, true);
     auto* inner = new QorDisabled(true, button);
     auto* outer = new QorDisabled(false, inner);
     Window window(outer);

@@ -28,8 +28,8 @@ TEST(QorFontsTest, FamiliesResolveToTheShippedFilesInEveryWeight)
 TEST(QorFontsTest, AlternativeFamilyNamesMapToGeist)
 {
     QorFonts::ensureLoaded();
-    EXPECT_EQ(QFontInfo(QFont("Geist Sans")).family(), QorFonts::sansFamily());
-    EXPECT_EQ(QFontInfo(QFont("GeistMono")).family(), QorFonts::monoFamily());
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Geist Sans"))).family(), QorFonts::sansFamily());
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("GeistMono"))).family(), QorFonts::monoFamily());
 }
 
 TEST(QorFontsTest, FontFilesAreStoredUncompressedSoTheyAreReadInPlace)

@@ -14,16 +14,19 @@ namespace {
 
 TEST(QorLicensePageTest, LongParagraphsWrapAndShowEveryLine)
 {
-    const QString sentence = "The licensor grants you a worldwide, royalty-free, non-exclusive licence. ";
-    const std::vector<QorLicenseParagraph> paragraphs{{"Heading", -1}, {sentence.repeated(4), 0}, {"End", 0}};
-    auto* page = new QorLicensePage(QorLicenseDetail{"Example", paragraphs});
+    const QString sentence =
+        QStringLiteral("The licensor grants you a worldwide, royalty-free, non-exclusive licence. ");
+    const std::vector<QorLicenseParagraph> paragraphs{
+        {QStringLiteral("Heading"), -1}, {sentence.repeated(4), 0}, {QStringLiteral("End"), 0}};
+    auto* page = new QorLicensePage(QorLicenseDetail{QStringLiteral("Example"), paragraphs});
     std::unique_ptr<QWidget> window(qor::testing::provideShellModels(page, nullptr));
     window->resize(455, 665);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QTest::qWait(0);
 
-    const auto texts = page->findChild<QWidget*>("license.paragraphs")->findChildren<QorText*>();
+    const auto texts =
+        page->findChild<QWidget*>(QStringLiteral("license.paragraphs"))->findChildren<QorText*>();
     ASSERT_EQ(texts.size(), 3);
     QorText* body = texts[1];
     EXPECT_LE(body->width(), window->width());
@@ -33,12 +36,16 @@ TEST(QorLicensePageTest, LongParagraphsWrapAndShowEveryLine)
 
 TEST(QorLicensePageTest, LaysOutHeadingsIndentsAndSeparators)
 {
-    const std::vector<QorLicenseParagraph> paragraphs{
-        {"Heading", -1}, {"Body", 0}, {"Indented", 2}, {"SEP", 0}, {"Second", 0}};
-    QorLicensePage page(QorLicenseDetail{"Example", paragraphs});
+    const std::vector<QorLicenseParagraph> paragraphs{{QStringLiteral("Heading"), -1},
+                                                      {QStringLiteral("Body"), 0},
+                                                      {QStringLiteral("Indented"), 2},
+                                                      {QStringLiteral("SEP"), 0},
+                                                      {QStringLiteral("Second"), 0}};
+    QorLicensePage page(QorLicenseDetail{QStringLiteral("Example"), paragraphs});
 
-    const auto items = page.findChild<QWidget*>("license.paragraphs")
-                           ->findChildren<QWidget*>("license.paragraph", Qt::FindDirectChildrenOnly);
+    const auto items =
+        page.findChild<QWidget*>(QStringLiteral("license.paragraphs"))
+            ->findChildren<QWidget*>(QStringLiteral("license.paragraph"), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(items.size(), 5);
     struct Expected
     {
@@ -46,11 +53,11 @@ TEST(QorLicensePageTest, LaysOutHeadingsIndentsAndSeparators)
         bool bold;
         int left;
     };
-    const std::vector<Expected> expected{{"Heading", true, 0},
-                                         {"Body", false, 0},
-                                         {"Indented", false, 40},
-                                         {"", false, 0},
-                                         {"Second", false, 0}};
+    const std::vector<Expected> expected{{QStringLiteral("Heading"), true, 0},
+                                         {QStringLiteral("Body"), false, 0},
+                                         {QStringLiteral("Indented"), false, 40},
+                                         {QStringLiteral(""), false, 0},
+                                         {QStringLiteral("Second"), false, 0}};
     for (int i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(i);
         const QMargins margins = items[i]->layout()->contentsMargins();
@@ -59,7 +66,7 @@ TEST(QorLicensePageTest, LaysOutHeadingsIndentsAndSeparators)
         auto* text = items[i]->findChild<QorText*>();
         if (expected[i].text.isEmpty()) {
             EXPECT_EQ(text, nullptr);
-            EXPECT_NE(items[i]->findChild<QFrame*>("license.divider"), nullptr);
+            EXPECT_NE(items[i]->findChild<QFrame*>(QStringLiteral("license.divider")), nullptr);
             continue;
         }
         ASSERT_NE(text, nullptr);
@@ -70,10 +77,13 @@ TEST(QorLicensePageTest, LaysOutHeadingsIndentsAndSeparators)
 
 TEST(QorLicenseRegistryTest, ParsesParagraphs)
 {
-    const auto paragraphs = QorLicenseRegistry::parseParagraphs("# Title\n\nfirst line\nsecond line\n\n\n"
-                                                                "    deeper\n\n  a) item\n");
-    const std::vector<QorLicenseParagraph> expected{
-        {"Title", -1}, {"first line second line", 0}, {"deeper", 2}, {"a) item", 1}};
+    const auto paragraphs =
+        QorLicenseRegistry::parseParagraphs(QStringLiteral("# Title\n\nfirst line\nsecond line\n\n\n"
+                                                           "    deeper\n\n  a) item\n"));
+    const std::vector<QorLicenseParagraph> expected{{QStringLiteral("Title"), -1},
+                                                    {QStringLiteral("first line second line"), 0},
+                                                    {QStringLiteral("deeper"), 2},
+                                                    {QStringLiteral("a) item"), 1}};
     EXPECT_EQ(paragraphs, expected);
 }
 
@@ -82,10 +92,12 @@ TEST(QorLicenseRegistryTest, GroupsEveryLibraryOfTheBuildByPackage)
     QStringList names;
     for (const auto& package : QorLicenseRegistry::packages())
         names << package.name;
-    EXPECT_EQ(names, QStringList({"Qt", "QCoro", "nlohmann_json", "yaml-cpp", "Geist", "Lucide"}));
+    EXPECT_EQ(names,
+              QStringList({QStringLiteral("Qt"), QStringLiteral("QCoro"), QStringLiteral("nlohmann_json"),
+                           QStringLiteral("yaml-cpp"), QStringLiteral("Geist"), QStringLiteral("Lucide")}));
 
     const auto qt = QorLicenseRegistry::packages().front();
-    EXPECT_EQ(qt.summary, "Copyright notice, LGPL-3.0");
+    EXPECT_EQ(qt.summary, QStringLiteral("Copyright notice, LGPL-3.0"));
     const auto separators = std::count_if(qt.paragraphs.begin(), qt.paragraphs.end(),
                                           [](const auto& paragraph) { return paragraph.isSeparator(); });
     EXPECT_EQ(separators, 1);

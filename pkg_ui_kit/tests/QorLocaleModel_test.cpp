@@ -52,7 +52,7 @@ TEST_P(QorLocaleModelTest, StartDecidesTheLocale)
     QorIntl::setPlatformLocaleSource([system = param.systemLocale] { return system; });
     auto application = std::make_shared<RecordingApplication>();
     if (param.cookie)
-        application->cookies["userlocale"] = *param.cookie;
+        application->cookies[QStringLiteral("userlocale")] = *param.cookie;
     auto root = tree(param.applicationReachable ? application : nullptr);
 
     QorLocaleModel model;
@@ -64,14 +64,19 @@ TEST_P(QorLocaleModelTest, StartDecidesTheLocale)
 
 INSTANTIATE_TEST_SUITE_P(
     Decisions, QorLocaleModelTest,
-    ::testing::Values(LocaleCase{"DutchSystem", "nl_NL", std::nullopt, true, "nl_NL"},
-                      LocaleCase{"EnglishSystem", "en_US", std::nullopt, true, "en_US"},
-                      LocaleCase{"PosixNameOfEnglishSystem", "en_US.UTF-8", std::nullopt, true, "en_US"},
-                      LocaleCase{"GermanSystem", "de_DE", std::nullopt, true, "nl_NL"},
-                      LocaleCase{"BritishSystem", "en_GB", std::nullopt, true, "nl_NL"},
-                      LocaleCase{"EnglishCookieOnDutchSystem", "nl_NL", "en_US", true, "en_US"},
-                      LocaleCase{"FrenchCookie", "en_US", "fr_FR", true, "nl_NL"},
-                      LocaleCase{"NoApplicationOnEnglishSystem", "en_US", "en_US", false, "nl_NL"}),
+    ::testing::Values(
+        LocaleCase{"DutchSystem", QStringLiteral("nl_NL"), std::nullopt, true, QStringLiteral("nl_NL")},
+        LocaleCase{"EnglishSystem", QStringLiteral("en_US"), std::nullopt, true, QStringLiteral("en_US")},
+        LocaleCase{"PosixNameOfEnglishSystem", QStringLiteral("en_US.UTF-8"), std::nullopt, true,
+                   QStringLiteral("en_US")},
+        LocaleCase{"GermanSystem", QStringLiteral("de_DE"), std::nullopt, true, QStringLiteral("nl_NL")},
+        LocaleCase{"BritishSystem", QStringLiteral("en_GB"), std::nullopt, true, QStringLiteral("nl_NL")},
+        LocaleCase{"EnglishCookieOnDutchSystem", QStringLiteral("nl_NL"), QStringLiteral("en_US"), true,
+                   QStringLiteral("en_US")},
+        LocaleCase{"FrenchCookie", QStringLiteral("en_US"), QStringLiteral("fr_FR"), true,
+                   QStringLiteral("nl_NL")},
+        LocaleCase{"NoApplicationOnEnglishSystem", QStringLiteral("en_US"), QStringLiteral("en_US"), false,
+                   QStringLiteral("nl_NL")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QorLocaleModelTest, UnreadableCookieKeepsTheLocaleWithinTheSupportedOnes)
@@ -85,23 +90,23 @@ TEST_F(QorLocaleModelTest, UnreadableCookieKeepsTheLocaleWithinTheSupportedOnes)
     QCoro::waitFor(model.initLocale());
 
     // "NO COOKIE": nothing is set, so the end of the start falls back to Dutch.
-    EXPECT_EQ(model.locale(), "nl_NL");
+    EXPECT_EQ(model.locale(), QStringLiteral("nl_NL"));
 }
 
 TEST_F(QorLocaleModelTest, SettingNotifiesAtOnceAndAgainAfterTheMessagesAreLoaded)
 {
     QorLocaleModel model;
-    model.setLocale("en_US");
+    model.setLocale(QStringLiteral("en_US"));
     QTest::qWait(0);
     QSignalSpy spy(&model, &QorListenable::notified);
 
-    model.setLocale("de_DE");
-    EXPECT_EQ(model.locale(), "nl_NL");
+    model.setLocale(QStringLiteral("de_DE"));
+    EXPECT_EQ(model.locale(), QStringLiteral("nl_NL"));
     EXPECT_EQ(spy.count(), 1);
     QTest::qWait(0);
     EXPECT_EQ(spy.count(), 2);
 
-    model.setLocale("nl_NL");
+    model.setLocale(QStringLiteral("nl_NL"));
     QTest::qWait(0);
     EXPECT_EQ(spy.count(), 2) << "the same locale notifies nobody";
 }
@@ -109,44 +114,48 @@ TEST_F(QorLocaleModelTest, SettingNotifiesAtOnceAndAgainAfterTheMessagesAreLoade
 TEST_F(QorLocaleModelTest, PartsOfTheLocaleAndTheSupportedLocales)
 {
     QorLocaleModel model;
-    model.setLocale("en_US");
-    EXPECT_EQ(model.language(), "en");
-    EXPECT_EQ(model.country(), "US");
+    model.setLocale(QStringLiteral("en_US"));
+    EXPECT_EQ(model.language(), QStringLiteral("en"));
+    EXPECT_EQ(model.country(), QStringLiteral("US"));
     EXPECT_EQ(model.localeObject(), QLocale(QLocale::English, QLocale::UnitedStates));
     const auto supported = model.supportedLocales();
     ASSERT_EQ(supported.size(), 2u);
-    EXPECT_EQ(supported[0].name(), "nl_NL");
-    EXPECT_EQ(supported[1].name(), "en_US");
+    EXPECT_EQ(supported[0].name(), QStringLiteral("nl_NL"));
+    EXPECT_EQ(supported[1].name(), QStringLiteral("en_US"));
 }
 
 TEST(QorUiTextTest, DelegatesServeEnglishAndDutchOnly)
 {
     const auto delegate = QorUiText::delegate();
-    EXPECT_TRUE(delegate->isSupported(QLocale("en_GB")));
-    EXPECT_TRUE(delegate->isSupported(QLocale("nl_BE")));
-    EXPECT_FALSE(delegate->isSupported(QLocale("iw")));
-    EXPECT_FALSE(QorKitLocalizationsDelegate()->isSupported(QLocale("de_DE")));
+    EXPECT_TRUE(delegate->isSupported(QLocale(QStringLiteral("en_GB"))));
+    EXPECT_TRUE(delegate->isSupported(QLocale(QStringLiteral("nl_BE"))));
+    EXPECT_FALSE(delegate->isSupported(QLocale(QStringLiteral("iw"))));
+    EXPECT_FALSE(QorKitLocalizationsDelegate()->isSupported(QLocale(QStringLiteral("de_DE"))));
 
-    EXPECT_EQ(lookupQorUiText(QLocale("en_US"))->toggleSidebar(), "Toggle sidebar");
-    EXPECT_EQ(lookupQorUiText(QLocale("nl_NL"))->toggleSidebar(), "Zijbalk omschakelen");
-    EXPECT_EQ(lookupQorKitLocalizations(QLocale("nl_NL"))->licensesTitle(), "Licenties");
+    EXPECT_EQ(lookupQorUiText(QLocale(QStringLiteral("en_US")))->toggleSidebar(),
+              QStringLiteral("Toggle sidebar"));
+    EXPECT_EQ(lookupQorUiText(QLocale(QStringLiteral("nl_NL")))->toggleSidebar(),
+              QStringLiteral("Zijbalk omschakelen"));
+    EXPECT_EQ(lookupQorKitLocalizations(QLocale(QStringLiteral("nl_NL")))->licensesTitle(),
+              QStringLiteral("Licenties"));
     try {
-        lookupQorUiText(QLocale("de_DE"));
+        lookupQorUiText(QLocale(QStringLiteral("de_DE")));
         FAIL() << "German has no texts";
     } catch (const std::runtime_error& error) {
-        EXPECT_TRUE(QString(error.what())
-                        .startsWith("QorUiText.delegate failed to load unsupported locale \"de_DE\"."))
+        EXPECT_TRUE(QString::fromUtf8(error.what())
+                        .startsWith(QStringLiteral(
+                            "QorUiText.delegate failed to load unsupported locale \"de_DE\".")))
             << error.what();
     }
 }
 
 TEST(QorIntlTest, CanonicalizesPlatformLocaleNames)
 {
-    EXPECT_EQ(QorIntl::canonicalizedLocale("en-US"), "en_US");
-    EXPECT_EQ(QorIntl::canonicalizedLocale("nl_nl.UTF-8"), "nl_NL");
-    EXPECT_EQ(QorIntl::canonicalizedLocale("de_DE@euro"), "de_DE");
-    EXPECT_EQ(QorIntl::canonicalizedLocale("C"), std::nullopt);
-    EXPECT_EQ(QorIntl::canonicalizedLocale(""), std::nullopt);
+    EXPECT_EQ(QorIntl::canonicalizedLocale(QStringLiteral("en-US")), QStringLiteral("en_US"));
+    EXPECT_EQ(QorIntl::canonicalizedLocale(QStringLiteral("nl_nl.UTF-8")), QStringLiteral("nl_NL"));
+    EXPECT_EQ(QorIntl::canonicalizedLocale(QStringLiteral("de_DE@euro")), QStringLiteral("de_DE"));
+    EXPECT_EQ(QorIntl::canonicalizedLocale(QStringLiteral("C")), std::nullopt);
+    EXPECT_EQ(QorIntl::canonicalizedLocale(QStringLiteral("")), std::nullopt);
 }
 
 } // namespace

@@ -35,11 +35,11 @@ TEST(QorMeasureSize, ReportsOncePerSizeAfterLayoutAndNeverDuringIt)
 
 TEST(QorMeasureSize, WithoutVisibleTakesTheSpaceAndInputButDrawsNothing)
 {
-    auto* button = new QPushButton("Toggle");
+    auto* button = new QPushButton(QStringLiteral("Toggle"));
     button->setFixedSize(80, 30);
-    button->setStyleSheet("background: black;");
+    button->setStyleSheet(QStringLiteral("background: black;"));
     QWidget host;
-    host.setStyleSheet("QWidget#host { background: white; }");
+    host.setStyleSheet(QStringLiteral("QWidget#host { background: white; }"));
     host.setObjectName("host");
     auto* measure = new QorMeasureSize(
         button, [](QSize) {}, false, &host);

@@ -114,8 +114,8 @@ TEST_F(QorMinSizeContainerTest, RemovalCancelsThePendingReadAndStopsListening)
 TEST_F(QorMinSizeContainerTest, ThumbsAreRedWhileTheWindowIsBelowTheMinimum)
 {
     make({300, 400});
-    QWidget* vertical = container->findChild<QWidget*>("bivex.vertical.scroll.thumb");
-    QWidget* horizontal = container->findChild<QWidget*>("bivex.horizontal.scroll.thumb");
+    QWidget* vertical = container->findChild<QWidget*>(QStringLiteral("bivex.vertical.scroll.thumb"));
+    QWidget* horizontal = container->findChild<QWidget*>(QStringLiteral("bivex.horizontal.scroll.thumb"));
     ASSERT_TRUE(vertical && horizontal);
     ASSERT_TRUE(vertical->isVisible() && horizontal->isVisible());
     QEnterEvent enter({1, 1}, {1, 1}, vertical->mapToGlobal(QPointF(1, 1)));

@@ -38,9 +38,11 @@ TEST_F(PackageServerVersionTest, OffersOnlyANewerVersionWithAnInstaller)
         const std::string debugOutput = runCheck(check);
 
         if (checkCase.linkShown) {
-            EXPECT_EQ(check.downloadLabel.value(), QStringLiteral("Download ") + checkCase.latest)
+            EXPECT_EQ(check.downloadLabel.value(),
+                      QStringLiteral("Download ") + QString::fromLatin1(checkCase.latest))
                 << debugOutput;
-            EXPECT_EQ(check.downloadUrl.value(), server.baseUrl() + "/packages/qor_work_time_tracker");
+            EXPECT_EQ(check.downloadUrl.value(),
+                      server.baseUrl() + QStringLiteral("/packages/qor_work_time_tracker"));
         } else {
             EXPECT_FALSE(check.downloadLabel.value().has_value());
             EXPECT_FALSE(check.downloadUrl.value().has_value());
@@ -65,7 +67,7 @@ TEST_F(PackageServerVersionTest, FailuresStaySilentForTheUser)
         bool reportSent;
     };
     QHttpServer html;
-    html.route("/api/packages/<arg>", [](const QString&) {
+    html.route(QStringLiteral("/api/packages/<arg>"), [](const QString&) {
         return QHttpServerResponse("text/html", "<html><body>Maintenance</body></html>");
     });
     const quint16 htmlPort = html.listen(QHostAddress::LocalHost, 0);
@@ -115,7 +117,8 @@ TEST_F(PackageServerVersionTest, OutsideValuesStayInsideTheirPathSegment)
     testing::internal::GetCapturedStdout();
     ASSERT_FALSE(server.requests().isEmpty());
     EXPECT_EQ(server.requests().front(), QStringLiteral("GET /api/packages/..%2Fadmin%3Fx%3D1%23y"));
-    EXPECT_EQ(check.downloadUrl.value(), server.baseUrl() + "/packages/..%2Fadmin%3Fx%3D1%23y");
+    EXPECT_EQ(check.downloadUrl.value(),
+              server.baseUrl() + QStringLiteral("/packages/..%2Fadmin%3Fx%3D1%23y"));
 }
 
 } // namespace

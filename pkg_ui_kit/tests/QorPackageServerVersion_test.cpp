@@ -26,7 +26,7 @@ TEST_F(PackageServerVersionTest, ClickOpensThePackagePage)
     QTest::mouseClick(control.findChild<QorButton*>()->kitButton(), Qt::LeftButton);
     ASSERT_TRUE(test::eventually([&] { return !opened.isEmpty(); }));
     ASSERT_EQ(opened.size(), 1);
-    EXPECT_EQ(opened.front(), QUrl(server.baseUrl() + "/packages/unknown"));
+    EXPECT_EQ(opened.front(), QUrl(server.baseUrl() + QStringLiteral("/packages/unknown")));
     // The check ends with its usage report; its reply needs a moment to reach the check.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !server.usageReports().isEmpty(); }, 5000));
     QTest::qWait(50);

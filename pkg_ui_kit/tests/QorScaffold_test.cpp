@@ -104,17 +104,21 @@ class QorScaffoldTest : public ::testing::Test
 protected:
     QorScaffoldTest()
     {
-        drawer = new QLabel("drawer");
+        drawer = new QLabel(QStringLiteral("drawer"));
         drawer->setFixedSize(drawerSize);
-        scaffold = new QorScaffold(new QLabel("body"), {new QLabel("header")}, {}, drawer);
+        scaffold = new QorScaffold(new QLabel(QStringLiteral("body")), {new QLabel(QStringLiteral("header"))},
+                                   {}, drawer);
         root.reset(provideShellModels(scaffold, nullptr));
         root->resize(800, 600);
         root->show();
         settle();
     }
 
-    QWidget* barrier() const { return scaffold->findChild<QWidget*>("drawer.dynamic.barrier"); }
-    QWidget* drawerBox() const { return scaffold->findChild<QWidget*>("drawer.dynamic"); }
+    QWidget* barrier() const
+    {
+        return scaffold->findChild<QWidget*>(QStringLiteral("drawer.dynamic.barrier"));
+    }
+    QWidget* drawerBox() const { return scaffold->findChild<QWidget*>(QStringLiteral("drawer.dynamic")); }
     QPropertyAnimation* drawerAnimation() const { return drawerBox()->findChild<QPropertyAnimation*>(); }
 
     QSize drawerSize{200, 100};
@@ -169,10 +173,10 @@ TEST_F(QorScaffoldTest, ADrawerReportingOneByOneStaysParkedAtTheFullWidth)
 
 TEST(QorScaffoldKeyboardTest, TheOpenDrawerKeepsTheKeyboardAndEscapeGivesItBack)
 {
-    auto* menu = new QPushButton("menu");
+    auto* menu = new QPushButton(QStringLiteral("menu"));
     auto* drawer = new QWidget;
-    auto* first = new QPushButton("first", drawer);
-    auto* second = new QPushButton("second", drawer);
+    auto* first = new QPushButton(QStringLiteral("first"), drawer);
+    auto* second = new QPushButton(QStringLiteral("second"), drawer);
     second->move(0, 40);
     drawer->setFixedSize(200, 100);
     auto* scaffold = new QorScaffold(menu, {}, {}, drawer);

@@ -12,7 +12,7 @@ namespace {
 
 TEST(QorScrollContainerV2, WrapsTextToItsWidthAndScrollsItDown)
 {
-    auto* text = new QLabel(QString("All rights reserved. ").repeated(200));
+    auto* text = new QLabel(QStringLiteral("All rights reserved. ").repeated(200));
     text->setWordWrap(true);
     QorScrollContainerV2 container(text);
     container.resize(200, 100);
@@ -21,8 +21,8 @@ TEST(QorScrollContainerV2, WrapsTextToItsWidthAndScrollsItDown)
 
     EXPECT_EQ(text->width(), 200);
     EXPECT_EQ(text->height(), text->heightForWidth(200));
-    EXPECT_TRUE(container.findChild<QWidget*>("bivex.vertical.scroll.thumb")->isVisible());
-    EXPECT_EQ(container.findChild<QWidget*>("bivex.horizontal.scroll.thumb"), nullptr);
+    EXPECT_TRUE(container.findChild<QWidget*>(QStringLiteral("bivex.vertical.scroll.thumb"))->isVisible());
+    EXPECT_EQ(container.findChild<QWidget*>(QStringLiteral("bivex.horizontal.scroll.thumb")), nullptr);
 
     QWheelEvent wheel({50, 50}, container.mapToGlobal(QPointF(50, 50)), {}, {0, -120}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -41,17 +41,17 @@ struct Fixture
 
 TEST(QorSelectTest, ClickOpensPopupBelowAndChoosingReportsTheItem)
 {
-    Fixture f({"Alice", "Bob"}, false, QString("Bob"));
+    Fixture f({QStringLiteral("Alice"), QStringLiteral("Bob")}, false, QStringLiteral("Bob"));
     ASSERT_NE(f.select->field()->findChild<QorText*>(), nullptr);
-    EXPECT_EQ(f.select->field()->findChild<QorText*>()->text(), "Bob");
+    EXPECT_EQ(f.select->field()->findChild<QorText*>()->text(), QStringLiteral("Bob"));
 
     QTest::mouseClick(f.select->field(), Qt::LeftButton);
     ASSERT_NE(f.select->popup(), nullptr);
     const QList<QorSelectItemButtonBase*> entries =
         f.select->popup()->findChildren<QorSelectItemButtonBase*>();
     ASSERT_EQ(entries.size(), 2);
-    EXPECT_EQ(entries[0]->label()->text(), "Alice");
-    EXPECT_EQ(entries[1]->label()->text(), "Bob");
+    EXPECT_EQ(entries[0]->label()->text(), QStringLiteral("Alice"));
+    EXPECT_EQ(entries[1]->label()->text(), QStringLiteral("Bob"));
 
     // The popup's top centre sits under the field's bottom centre.
     const QRect popup = f.select->popup()->geometry();
@@ -73,14 +73,14 @@ TEST(QorSelectTest, ClickOpensPopupBelowAndChoosingReportsTheItem)
 
     QTest::mouseClick(entry, Qt::LeftButton);
     ASSERT_EQ(f.changes.size(), 1u);
-    EXPECT_EQ(f.changes[0], QString("Alice"));
+    EXPECT_EQ(f.changes[0], QStringLiteral("Alice"));
     QTest::qWait(0);
     EXPECT_EQ(f.select->popup(), nullptr);
 }
 
 TEST(QorSelectTest, KeyboardOpensMovesThroughChoosesAndCloses)
 {
-    Fixture f({"Alice", "Bob", "Carol"}, false);
+    Fixture f({QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carol")}, false);
     f.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
     QWidget* field = f.select->field();
@@ -95,7 +95,7 @@ TEST(QorSelectTest, KeyboardOpensMovesThroughChoosesAndCloses)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), entries[1]->kitButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(f.changes, (std::vector<std::optional<QString>>{QString("Bob")}));
+    EXPECT_EQ(f.changes, (std::vector<std::optional<QString>>{QStringLiteral("Bob")}));
     QTest::qWait(0);
     EXPECT_EQ(f.select->popup(), nullptr);
 
@@ -120,13 +120,13 @@ TEST(QorSelectTest, PopupNeverExceeds300By300)
 {
     std::vector<QString> items;
     for (int i = 0; i < 40; ++i)
-        items.push_back(QString("A rather long operation name that keeps going, number %1").arg(i));
+        items.push_back(QStringLiteral("A rather long operation name that keeps going, number %1").arg(i));
     Fixture many(items, false);
     many.select->openPopup();
     ASSERT_NE(many.select->popup(), nullptr);
     EXPECT_EQ(many.select->popup()->size(), QSize(300, 300));
 
-    Fixture few({"A", "B"}, false);
+    Fixture few({QStringLiteral("A"), QStringLiteral("B")}, false);
     few.select->openPopup();
     ASSERT_NE(few.select->popup(), nullptr);
     EXPECT_LT(few.select->popup()->width(), 300);
@@ -135,11 +135,11 @@ TEST(QorSelectTest, PopupNeverExceeds300By300)
 
 TEST(QorSelectTest, DisabledSelectIsDimmedNeverOpensAndNeverReports)
 {
-    Fixture f({"Alice"}, true, QString("Alice"));
+    Fixture f({QStringLiteral("Alice")}, true, QStringLiteral("Alice"));
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(f.select->disabledArea()->graphicsEffect());
     ASSERT_NE(effect, nullptr);
     EXPECT_DOUBLE_EQ(effect->opacity(), 0.6);
-    EXPECT_EQ(f.select->field()->findChild<QorText*>()->text(), "Alice");
+    EXPECT_EQ(f.select->field()->findChild<QorText*>()->text(), QStringLiteral("Alice"));
 
     QTest::mouseClick(f.select->field(), Qt::LeftButton);
     f.select->openPopup();
@@ -157,8 +157,10 @@ TEST(QorSelectTest, DisabledSelectIsDimmedNeverOpensAndNeverReports)
 
 TEST(QorSelectTest, LongLabelWrapsAndItsEntryGrowsToShowEveryLine)
 {
-    Fixture f({"Short", "An operation name far too long to fit on one line of a popup that is 300 wide"},
-              false);
+    Fixture f(
+        {QStringLiteral("Short"),
+         QStringLiteral("An operation name far too long to fit on one line of a popup that is 300 wide")},
+        false);
     f.select->openPopup();
     ASSERT_NE(f.select->popup(), nullptr);
     QTest::qWait(0);

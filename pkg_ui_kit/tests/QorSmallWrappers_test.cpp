@@ -25,8 +25,8 @@ TEST(QorConditionalTest, CallsOnlyTheBuilderOfTheCondition)
             ++falseCalls;
             return new QWidget;
         },
-        QString("conditional.drawer.barrier"));
-    EXPECT_EQ(conditional.objectName(), "conditional.drawer.barrier");
+        QStringLiteral("conditional.drawer.barrier"));
+    EXPECT_EQ(conditional.objectName(), QStringLiteral("conditional.drawer.barrier"));
     EXPECT_EQ(trueCalls, 1);
     EXPECT_EQ(falseCalls, 0);
     conditional.setCondition(false);
@@ -97,12 +97,12 @@ TEST(QorAlertDialogTest, FitsInsideItsWindowAndShowsEveryLineOfWrappedContent)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    auto* content =
-        new QorText("Are you sure you want to reset the work timer? It has been running since this "
-                    "morning.\n\nThis will stop the current session and save it to the log file.",
-                    QorTextStyle{.fontSize = 14});
-    QorAlertDialog dialog(new QorText("Confirm Reset"), content, {new QorText("No")}, Qt::transparent,
-                          &window);
+    auto* content = new QorText(
+        QStringLiteral("Are you sure you want to reset the work timer? It has been running since this "
+                       "morning.\n\nThis will stop the current session and save it to the log file."),
+        QorTextStyle{.fontSize = 14});
+    QorAlertDialog dialog(new QorText(QStringLiteral("Confirm Reset")), content,
+                          {new QorText(QStringLiteral("No"))}, Qt::transparent, &window);
     dialog.open();
     QTest::qWait(0);
     EXPECT_LE(dialog.width(), window.width());

@@ -12,7 +12,8 @@ using namespace qor;
 
 namespace {
 
-const QString kLong = "Prepress operator on the late shift, imposition and proofing of the folded brochures";
+const QString kLong =
+    QStringLiteral("Prepress operator on the late shift, imposition and proofing of the folded brochures");
 
 QImage grab(QWidget& window)
 {
@@ -70,22 +71,22 @@ TEST(QorTextTest, WrapsByDefaultWithinMaxLines)
 
 TEST(QorTextTest, LineFeedsBreakLinesAndTwoOfThemLeaveAnEmptyLine)
 {
-    QorText one("First");
-    QorText broken("First\nSecond");
-    QorText gap("First\n\nSecond");
+    QorText one(QStringLiteral("First"));
+    QorText broken(QStringLiteral("First\nSecond"));
+    QorText gap(QStringLiteral("First\n\nSecond"));
     const int oneLine = one.sizeHint().height();
     EXPECT_NEAR(broken.sizeHint().height(), 2 * oneLine, 1);
     EXPECT_NEAR(gap.heightForWidth(400), 3 * oneLine, 3); // each line rounds up on its own
     // A line feed ends a line even where the text does not wrap.
-    QorText single("First\nSecond", std::nullopt, false);
+    QorText single(QStringLiteral("First\nSecond"), std::nullopt, false);
     EXPECT_NEAR(single.sizeHint().height(), 2 * oneLine, 1);
 }
 
 TEST(QorTextTest, DimmedUsesTheLightenedMutedForeground)
 {
-    auto* text = dimmed(new QorText("v1.2.3"));
+    auto* text = dimmed(new QorText(QStringLiteral("v1.2.3")));
     std::unique_ptr<QorText> owned(text);
     EXPECT_EQ(text->effectiveStyle().color, lighten(QorColorSchemes::_lightNeutral().mutedForeground, 100));
-    QorText plain("v1.2.3");
+    QorText plain(QStringLiteral("v1.2.3"));
     EXPECT_EQ(plain.effectiveStyle().color, QorColorSchemes::_lightNeutral().foreground);
 }

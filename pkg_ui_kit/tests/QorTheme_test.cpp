@@ -49,16 +49,16 @@ TEST(QorColorSchemes, NeutralLightHasTheShippedColours)
 TEST(QorColorScheme, TextFormListsEveryRoleButDestructiveForeground)
 {
     const QString text = QorColorSchemes::_lightNeutral().toString();
-    const QStringList lines = text.split('\n');
+    const QStringList lines = text.split(QLatin1Char('\n'));
 
     EXPECT_EQ(lines.size(), 26) << "25 lines, each ending in a line break";
-    EXPECT_EQ(lines[0], "    customerTheme: QorCustomerTheme.neutral,");
-    EXPECT_EQ(lines[1], "    brightness: Brightness.light,");
-    EXPECT_EQ(lines[2], "    background: const Color(0xFFFFFFFF),");
-    EXPECT_EQ(lines[16], "    destructive: const Color(0xFFEF4444),");
-    EXPECT_EQ(lines[17], "    border: const Color(0xFFE5E5E5),");
-    EXPECT_EQ(lines[24], "    chart5: const Color(0xFFF4A462),");
-    EXPECT_FALSE(text.contains("destructiveForeground"));
+    EXPECT_EQ(lines[0], QStringLiteral("    customerTheme: QorCustomerTheme.neutral,"));
+    EXPECT_EQ(lines[1], QStringLiteral("    brightness: Brightness.light,"));
+    EXPECT_EQ(lines[2], QStringLiteral("    background: const Color(0xFFFFFFFF),"));
+    EXPECT_EQ(lines[16], QStringLiteral("    destructive: const Color(0xFFEF4444),"));
+    EXPECT_EQ(lines[17], QStringLiteral("    border: const Color(0xFFE5E5E5),"));
+    EXPECT_EQ(lines[24], QStringLiteral("    chart5: const Color(0xFFF4A462),"));
+    EXPECT_FALSE(text.contains(QStringLiteral("destructiveForeground")));
 }
 
 TEST(QorColorScheme, FromColorSchemeResetsOnlyDestructiveForeground)
@@ -102,7 +102,7 @@ TEST(QorTypography, ScaleMultipliesOnlySizedStyles)
     EXPECT_EQ(doubled.bold, geist.bold);
     EXPECT_EQ(doubled.x9Large.fontSize, 288);
     EXPECT_EQ(doubled.inlineCode,
-              (QorTextStyle{.fontFamily = "GeistMono", .fontSize = 28, .fontWeight = 600}));
+              (QorTextStyle{.fontFamily = QStringLiteral("GeistMono"), .fontSize = 28, .fontWeight = 600}));
     EXPECT_EQ(geist.blockQuote, (QorTextStyle{.fontSize = 16, .fontWeight = 400, .italic = true}));
     EXPECT_EQ(geist.sans.fontFamily, QorTypography::kSansFamily);
     EXPECT_EQ(geist.mono.fontFamily, QorTypography::kMonoFamily);

@@ -31,7 +31,7 @@ struct Fixture
         QCoreApplication::sendEvent(tooltip, &event);
     }
 
-    QTimer* wait() const { return tooltip->findChild<QTimer*>("tooltip.wait"); }
+    QTimer* wait() const { return tooltip->findChild<QTimer*>(QStringLiteral("tooltip.wait")); }
 
     // Lets the wait run out now instead of after 500 ms.
     void elapseWait()
@@ -45,7 +45,7 @@ struct Fixture
 
 TEST(QorTooltipTest, BlankMessagesShowNothingAndAddNothing)
 {
-    for (const QString& message : {QString(), QString("   "), QString("\t\n")}) {
+    for (const QString& message : {QString(), QStringLiteral("   "), QString(QStringLiteral("\t\n"))}) {
         Fixture f(message);
         EXPECT_EQ(f.wait(), nullptr);
         f.send(QEvent::Enter);
@@ -56,7 +56,7 @@ TEST(QorTooltipTest, BlankMessagesShowNothingAndAddNothing)
 
 TEST(QorTooltipTest, ShowsBelowTheChildCentredAfterTheWait)
 {
-    Fixture f("Dock the drawer");
+    Fixture f(QStringLiteral("Dock the drawer"));
     f.send(QEvent::Enter);
     ASSERT_NE(f.wait(), nullptr);
     EXPECT_TRUE(f.wait()->isActive());
@@ -79,7 +79,7 @@ TEST(QorTooltipTest, ShowsBelowTheChildCentredAfterTheWait)
 
 TEST(QorTooltipTest, LeavingWithinTheWaitShowsNothing)
 {
-    Fixture f("Dock the drawer");
+    Fixture f(QStringLiteral("Dock the drawer"));
     f.send(QEvent::Enter);
     f.send(QEvent::Leave);
     EXPECT_FALSE(f.wait()->isActive());

@@ -15,7 +15,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-const QString kToken = "fedcba9876543210fedcba9876543210fedcba9876543210fedcba9876543210";
+const QString kToken = QStringLiteral("fedcba9876543210fedcba9876543210fedcba9876543210fedcba9876543210");
 
 class Session : public MultipressWrapper
 {
@@ -39,7 +39,12 @@ protected:
 
     std::unique_ptr<Session> sessionWith(const QString& token)
     {
-        const MultipressServer server{port, "http", "127.0.0.1", "user", "password", token};
+        const MultipressServer server{port,
+                                      QStringLiteral("http"),
+                                      QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("user"),
+                                      QStringLiteral("password"),
+                                      token};
         auto session = std::make_unique<Session>([this] { return now; }, [server] { return server; });
         session->_loadEmployees();
         return session;
@@ -60,7 +65,7 @@ protected:
     {
         QStringList methods;
         for (const QString& line : lines)
-            methods << line.section(' ', 0, 0);
+            methods << line.section(QLatin1Char(' '), 0, 0);
         return methods;
     }
 
@@ -80,8 +85,9 @@ TEST_F(StandinMultipressTest, aSessionOpensAndClosesAWorksheetOnTheStandIn)
     ASSERT_TRUE(session->employees.value());
     std::vector<QString> names;
     for (const auto& employee : *session->employees.value())
-        names.push_back(employee.name.value_or("--"));
-    EXPECT_EQ(names, (std::vector<QString>{"--", "Anna de Vries", "Bram Jansen", "Chris Bakker"}));
+        names.push_back(employee.name.value_or(QStringLiteral("--")));
+    EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("--"), QStringLiteral("Anna de Vries"),
+                                           QStringLiteral("Bram Jansen"), QStringLiteral("Chris Bakker")}));
 
     session->selectedEmployeeId.setValue(1001);
     session->selectedOperationId.setValue(12);
@@ -98,15 +104,15 @@ TEST_F(StandinMultipressTest, aSessionOpensAndClosesAWorksheetOnTheStandIn)
     // The path as it came, colons still encoded.
     EXPECT_THAT(lines[0].toStdString(),
                 HasSubstr("GET /connector/employees/handleWorkSheets?date=2026-02-17T08%3A00%3A00.250&"));
-    EXPECT_EQ(lines[1], "PUT /connector/employees/handleWorkSheets -> 200");
-    EXPECT_EQ(lines[4], "POST /connector/employees/handleWorkSheets -> 200");
+    EXPECT_EQ(lines[1], QStringLiteral("PUT /connector/employees/handleWorkSheets -> 200"));
+    EXPECT_EQ(lines[4], QStringLiteral("POST /connector/employees/handleWorkSheets -> 200"));
     for (const auto& line : lines)
         EXPECT_THAT(line.toStdString(), HasSubstr("-> 200"));
 }
 
 TEST_F(StandinMultipressTest, aWrongTokenIsRefused)
 {
-    auto session = sessionWith(QString(64, 'a'));
+    auto session = sessionWith(QString(64, QLatin1Char('a')));
     session->selectedEmployeeId.setValue(1001);
     session->selectedOperationId.setValue(12);
     waitForResult(session->_startOperation());
@@ -119,14 +125,15 @@ TEST_F(StandinMultipressTest, aWrongTokenIsRefused)
 TEST_F(StandinMultipressTest, aPauseRightAfterAStartWaitsForItsSlowPutAndClosesTheWorksheetItOpened)
 {
     auto session = workingSession();
-    standin.setBehaviour("PUT", {.delay = std::chrono::milliseconds(500)});
+    standin.setBehaviour(QStringLiteral("PUT"), {.delay = std::chrono::milliseconds(500)});
 
     auto start = session->_startOperation();
     now += std::chrono::milliseconds(500);
     waitForResult(session->_stopOperation());
     waitForResult(std::move(start));
 
-    EXPECT_EQ(methods(), (QStringList{"GET", "PUT", "GET", "POST"}));
+    EXPECT_EQ(methods(), (QStringList{QStringLiteral("GET"), QStringLiteral("PUT"), QStringLiteral("GET"),
+                                      QStringLiteral("POST")}));
     ASSERT_EQ(standin.worksheets().size(), 1u);
     const auto& sheet = standin.worksheets()[0];
     EXPECT_EQ(sheet["operation_ready"], true);
@@ -144,9 +151,9 @@ TEST_F(StandinMultipressTest, aFailedStartIsRetriedWithItsOwnTimeAndNeverOpensAS
         QStringList retried;
     };
     const Case cases[] = {
-        {"refused", {.failStatus = 503}, {"GET", "PUT"}},
+        {"refused", {.failStatus = 503}, {QStringLiteral("GET"), QStringLiteral("PUT")}},
         // The first PUT opened the worksheet but its reply was lost: the retry only looks.
-        {"reply lost", {.failStatus = 500, .failAfterEffect = true}, {"GET"}},
+        {"reply lost", {.failStatus = 500, .failAfterEffect = true}, {QStringLiteral("GET")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +161,7 @@ TEST_F(StandinMultipressTest, aFailedStartIsRetriedWithItsOwnTimeAndNeverOpensAS
                                     [this](const QString& line) { lines << line; });
         port = connector.listen(QHostAddress::LocalHost);
         auto session = workingSession();
-        connector.setBehaviour("PUT", c.put);
+        connector.setBehaviour(QStringLiteral("PUT"), c.put);
         const QorInstant startedAt = now;
 
         waitForResult(session->_startOperation());
@@ -164,7 +171,7 @@ TEST_F(StandinMultipressTest, aFailedStartIsRetriedWithItsOwnTimeAndNeverOpensAS
         EXPECT_EQ(session->bookingFailure.value()->status, c.put.failStatus);
         EXPECT_EQ(session->waitingBookings(), 1u);
 
-        connector.setBehaviour("PUT", {});
+        connector.setBehaviour(QStringLiteral("PUT"), {});
         now = startedAt + std::chrono::minutes(10);
         lines.clear();
         waitForResult(session->retryBookings());

@@ -14,7 +14,12 @@ FakeConnector::FakeConnector()
 
 MultipressServer FakeConnector::server() const
 {
-    return MultipressServer{port, "http", "127.0.0.1", "user", kPassword, kToken};
+    return MultipressServer{port,
+                            QStringLiteral("http"),
+                            QStringLiteral("127.0.0.1"),
+                            QStringLiteral("user"),
+                            QString::fromLatin1(kPassword),
+                            QString::fromLatin1(kToken)};
 }
 
 QStringList FakeConnector::routes() const

@@ -35,7 +35,7 @@ public:
         QHash<QByteArray, QByteArray> headers;
         QByteArray body;
 
-        QString route() const { return method + " " + path; }
+        QString route() const { return method + QStringLiteral(" ") + path; }
     };
 
     static constexpr const char* kToken = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";

@@ -34,7 +34,7 @@ protected:
 
     static void settle() { QApplication::processEvents(); }
 
-    QWidget* part(const char* name) const { return view->findChild<QWidget*>(name); }
+    QWidget* part(const char* name) const { return view->findChild<QWidget*>(QLatin1String(name)); }
 
     static void send(QWidget* target, QEvent::Type type, QPointF local,
                      const QPointingDevice* device = QPointingDevice::primaryPointingDevice())

@@ -30,7 +30,7 @@ public:
 
     QCoro::Task<> setCookie(const QString& key, const QString& value) override
     {
-        writes << key + "=" + value;
+        writes << key + QStringLiteral("=") + value;
         cookies[key] = value;
         co_return;
     }
