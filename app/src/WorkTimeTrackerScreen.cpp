@@ -24,6 +24,7 @@
 #include "qor/ui_kit/shell/QorAppBar.h"
 #include "qor/ui_kit/shell/QorScaffold.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
+#include "qor/ui_kit/theme/QorFonts.h"
 #include "qor/ui_kit/theme/QorIconTheme.h"
 #include "qor/ui_kit/theme/QorKitTheme.h"
 #include "qor/ui_kit/version/QorBuildVersionText.h"
@@ -249,13 +250,48 @@ WorkTimeTrackerScreen::~WorkTimeTrackerScreen()
         _tracker->dispose();
 }
 
+namespace {
+
+// Posted below the repaint's priority, so it runs once the first frame is on the screen.
+const QEvent::Type kAfterFirstFrame = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
 bool WorkTimeTrackerScreen::event(QEvent* event)
 {
     if (event->type() == QEvent::Show && !_tracker) {
         _initState();
         _build();
+    } else if (event->type() == kAfterFirstFrame) {
+        _buildAfterFirstFrame();
+        return true;
     }
     return QWidget::event(event);
+}
+
+bool WorkTimeTrackerScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == _scaffold) {
+        _scaffold->removeEventFilter(this);
+        QCoreApplication::postEvent(this, new QEvent(kAfterFirstFrame), Qt::LowEventPriority);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WorkTimeTrackerScreen::_buildAfterFirstFrame()
+{
+    if (_builtAfterFirstFrame)
+        return;
+    _builtAfterFirstFrame = true;
+    // Now, rather than when a text first asks for one of them.
+    QorFonts::ensureLoaded();
+    _presence = std::make_unique<DesktopPresence>(
+        *_tracker, this, _clock, [this] { startUnawaited(ON_Start()); },
+        [this] { startUnawaited(ON_Pause()); }, [this] { startUnawaited(ON_Resume()); });
+    _scaffold->setDrawer(_buildDrawer());
+    // Hidden until the work day is done, so the first frame does without it.
+    if (!findChild<QWidget*>(QStringLiteral("overtimeWarning")))
+        static_cast<QBoxLayout*>(_content->layout())->insertWidget(2, _buildOvertimeWarning());
 }
 
 void WorkTimeTrackerScreen::_initState()
@@ -272,9 +308,6 @@ void WorkTimeTrackerScreen::_initState()
     _trackerValuesNotifier = std::make_unique<QorValuesNotifier>(std::vector<QorListenable*>{
         &_tracker->state, &_tracker->selectedEmployeeId, &_tracker->selectedOperationId, &_tracker->employees,
         &_tracker->operations});
-    _presence = std::make_unique<DesktopPresence>(
-        *_tracker, this, _clock, [this] { startUnawaited(ON_Start()); },
-        [this] { startUnawaited(ON_Pause()); }, [this] { startUnawaited(ON_Resume()); });
 }
 
 void WorkTimeTrackerScreen::_build()
@@ -284,7 +317,8 @@ void WorkTimeTrackerScreen::_build()
     auto* items = bareColumn(content, kGap);
     items->addWidget(_buildTimerCard());
     items->addWidget(_buildStatisticsRow());
-    items->addWidget(_buildOvertimeWarning());
+    if (_tracker->overtimeReached.value())
+        items->addWidget(_buildOvertimeWarning());
     items->addWidget(_buildControlButtons());
     items->addWidget(_buildStatusIndicator());
     items->addWidget(_buildBookingNotice());
@@ -313,9 +347,15 @@ void WorkTimeTrackerScreen::_build()
     footerRow->addWidget(new QorBuildVersionText);
 
     auto* appBar = new QorAppBar(QorText::nowrap(QorAppBinding::kTitle), {_buildDrawerMenuButton()});
-    auto* scaffold = new QorScaffold(body, {appBar}, {footer}, _buildDrawer(),
-                                     Qt::AlignTop | Qt::AlignHCenter, QorScaffold::kDefaultDuration);
+    auto* scaffold = new QorScaffold(body, {appBar}, {footer}, nullptr, Qt::AlignTop | Qt::AlignHCenter,
+                                     QorScaffold::kDefaultDuration);
     scaffold->setObjectName(QStringLiteral("screenScaffold"));
+    _scaffold = scaffold;
+    _content = content;
+    scaffold->installEventFilter(this);
+    // A window that is not painted (on another workspace, say) still gets its tray icon, which
+    // brings it back.
+    QTimer::singleShot(seconds(1), this, [this] { _buildAfterFirstFrame(); });
     layout()->addWidget(scaffold);
     // The keyboard follows the eye: the app bar's menu first, then the timer's buttons.
     QWidget* previous = findChild<QorButton*>(QStringLiteral("drawerMenuButton.button"))->kitButton();

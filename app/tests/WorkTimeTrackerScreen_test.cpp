@@ -656,6 +656,67 @@ TEST_F(WorkTimeTrackerScreenWithoutConnectorTest, OneQuietLineSaysTheTimerRunsWi
     EXPECT_EQ(tracker->waitingBookings(), 0u);
 }
 
+// Runs `look` once, at the first paint of the widget named `name`.
+class AtFirstPaint : public QObject
+{
+public:
+    AtFirstPaint(QString name, std::function<void()> look) : _name(std::move(name)), _look(std::move(look))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (_look && event->type() == QEvent::Paint && watched->objectName() == _name)
+            std::exchange(_look, {})();
+        return false;
+    }
+
+private:
+    QString _name;
+    std::function<void()> _look;
+};
+
+// A timer that comes back from its state file in overtime; the employee list arrives while the
+// first frame is painted.
+class WorkTimeTrackerScreenFirstFrameTest : public WorkTimeTrackerScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("worklogs")));
+        QFile state(folder.filePath(QStringLiteral("worklogs/state.txt")));
+        ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+        state.write("state:2\nelapsedTimeSeconds:28830\nsessionDate:2026-03-02\n");
+        state.close();
+        WorkTimeTrackerScreenTest::SetUp();
+    }
+
+    bool warningInFirstFrame = false;
+    AtFirstPaint firstPaint{
+        QStringLiteral("timerCard"), [this] {
+            auto* warning = screen->findChild<QWidget*>(QStringLiteral("overtimeWarning"));
+            warningInFirstFrame = warning && warning->isVisible();
+            screen->tracker()->employees.setValue(listOf({employee(7, QStringLiteral("Ann"))}));
+        }};
+};
+
+TEST_F(WorkTimeTrackerScreenFirstFrameTest, ShowsTheOvertimeAtOnceAndOffersTheListThatCameMeanwhile)
+{
+    EXPECT_TRUE(warningInFirstFrame);
+    EXPECT_EQ(textOf(QStringLiteral("overtimeWarning.value")), QStringLiteral("00:18:30"));
+    auto* employees =
+        dynamic_cast<QorSelect<Employee>*>(part<QorSelectBase>(QStringLiteral("select.employee")));
+    ASSERT_NE(employees, nullptr);
+    ASSERT_EQ(employees->items().size(), 1u);
+    EXPECT_EQ(employees->items().front().name, QStringLiteral("Ann"));
+    // The tray offers Resume for the paused day.
+    const QMenu* menu = WorkTimeTrackerScreenAccess::tray(*screen).menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->findChild<QAction*>(QStringLiteral("tray.resume"))->isEnabled());
+}
+
 TEST_F(WorkTimeTrackerScreenTest, DrawerSelectsFollowTheListsAndReloadOperations)
 {
     auto* employees =

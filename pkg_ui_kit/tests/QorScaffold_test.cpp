@@ -171,6 +171,34 @@ TEST_F(QorScaffoldTest, ADrawerReportingOneByOneStaysParkedAtTheFullWidth)
     EXPECT_EQ(scaffold->drawerLeft(), -800);
 }
 
+TEST(QorScaffoldLateDrawerTest, ADrawerGivenAfterTheFirstBuildIsParkedMeasuredAndOpens)
+{
+    auto* scaffold =
+        new QorScaffold(new QLabel(QStringLiteral("body")), {new QLabel(QStringLiteral("header"))});
+    std::unique_ptr<QWidget> root(provideShellModels(scaffold, nullptr));
+    root->resize(800, 600);
+    root->show();
+    settle();
+    scaffold->openDrawer();
+    settle();
+    EXPECT_FALSE(scaffold->model().isDrawerOpen()) << "nothing to open yet";
+
+    auto* drawer = new QLabel(QStringLiteral("drawer"));
+    drawer->setFixedSize(200, 100);
+    scaffold->setDrawer(drawer);
+    settle();
+    EXPECT_EQ(scaffold->model().drawerWidth(), 200);
+    EXPECT_EQ(scaffold->drawerLeft(), -200);
+    EXPECT_FALSE(drawer->isVisible());
+    EXPECT_THROW(scaffold->setDrawer(new QLabel(QStringLiteral("second"), drawer)), std::logic_error);
+
+    scaffold->openDrawer();
+    settle();
+    EXPECT_EQ(scaffold->drawerLeft(), 0);
+    EXPECT_TRUE(drawer->isVisible());
+    EXPECT_TRUE(scaffold->findChild<QWidget*>(QStringLiteral("drawer.dynamic.barrier"))->isVisible());
+}
+
 TEST(QorScaffoldKeyboardTest, TheOpenDrawerKeepsTheKeyboardAndEscapeGivesItBack)
 {
     auto* menu = new QPushButton(QStringLiteral("menu"));

@@ -145,6 +145,16 @@ QorScaffoldModel& QorScaffold::model() const
     return read<QorScaffoldModel>(this);
 }
 
+void QorScaffold::setDrawer(QWidget* drawer)
+{
+    if (_drawer)
+        throw std::logic_error("QorScaffold.setDrawer() called on a scaffold that has a drawer");
+    _drawer = drawer;
+    moveInto(_drawer, _drawerBox);
+    if (_model)
+        build();
+}
+
 void QorScaffold::openDrawer()
 {
     if (_model && _drawer)

@@ -18,6 +18,7 @@ namespace qor {
 
 class DesktopPresence;
 class QorButton;
+class QorScaffold;
 class QorUiText;
 class QorValuesNotifier;
 class ScreenPalette;
@@ -43,12 +44,15 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class WorkTimeTrackerScreenAccess;
 
     void _initState();
     void _build();
+    // What the first frame does not show: the tray, the drawer and a hidden overtime warning.
+    void _buildAfterFirstFrame();
 
     QWidget* _buildTimerCard();
     QWidget* _buildStatisticsRow();
@@ -91,6 +95,10 @@ private:
     std::unique_ptr<QorValuesNotifier> _trackerValuesNotifier;
     // The tray icon and the work-day notification; they observe the timer.
     std::unique_ptr<DesktopPresence> _presence;
+    // The column the overtime warning joins when it is built after the first frame.
+    QPointer<QWidget> _content;
+    QPointer<QorScaffold> _scaffold;
+    bool _builtAfterFirstFrame = false;
     // The connector could not be set up: nothing is booked, per transition or later.
     bool _withoutMultipress = false;
 };

@@ -40,6 +40,9 @@ public:
     void closeSlideout();
 
     bool hasDrawer() const { return _drawer != nullptr; }
+    // Gives a scaffold made without a drawer its drawer, closed; for a drawer the first frame
+    // need not build. A scaffold has one drawer at most.
+    void setDrawer(QWidget* drawer);
     QWidget* drawer() const { return _drawer; }
     Qt::Alignment alignment() const { return _alignment; }
     std::chrono::milliseconds duration() const { return _duration; }
