@@ -9,7 +9,7 @@ namespace qor {
 
 QCoro::Task<> QorAppBinding::initCommon()
 {
-    QorFonts::ensureLoaded();
+    QorFonts::ensureCommonLoaded();
     co_await QorWindowManager::instance().ensureInitialized();
 }
 

@@ -1,11 +1,27 @@
 #include "qor/ui_kit/theme/QorFonts.h"
+#include "qor/ui_kit/theme/QorTextStyle.h"
 
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QResource>
 #include <gtest/gtest.h>
 
 using namespace qor;
+
+// First in this file: it needs a process in which only the common faces are registered yet.
+TEST(QorFontsTest, AStyleAskingForAnotherFaceHasItRegisteredBeforeItIsMatched)
+{
+    QorFonts::ensureCommonLoaded();
+    if (QFontDatabase::families().contains(QStringLiteral("Geist ExtraBold")))
+        GTEST_SKIP() << "all faces were registered before this test";
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Geist SemiBold")));
+
+    const QFont font = QorTextStyle{.fontFamily = QorFonts::sansFamily(), .fontWeight = 800}.applyTo(QFont());
+    EXPECT_EQ(int(QFontInfo(font).weight()), 800);
+    const QFont italic = QorTextStyle{.fontFamily = QorFonts::monoFamily(), .italic = true}.applyTo(QFont());
+    EXPECT_EQ(QFontInfo(italic).style(), QFont::StyleItalic);
+}
 
 TEST(QorFontsTest, FamiliesResolveToTheShippedFilesInEveryWeight)
 {

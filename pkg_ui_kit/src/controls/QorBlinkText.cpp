@@ -30,7 +30,7 @@ QorBlinkText::QorBlinkText(QString text, std::chrono::milliseconds blinkDuration
     : QWidget(parent), _text(std::move(text)), _firstColor(firstColor), _secondColor(secondColor),
       _blinkLimit(blinkLimit), _controller(new QVariantAnimation(this))
 {
-    QorFonts::ensureLoaded();
+    QorFonts::ensureCommonLoaded();
     _controller->setStartValue(0.0);
     _controller->setEndValue(1.0);
     _controller->setDuration(static_cast<int>(blinkDuration.count()));

@@ -12,7 +12,7 @@ namespace qor {
 QorIcon::QorIcon(QorIcons icon, std::optional<QColor> color, QWidget* parent)
     : QWidget(parent), _icon(icon), _color(std::move(color))
 {
-    QorFonts::ensureLoaded();
+    QorFonts::ensureCommonLoaded();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TranslucentBackground);
 }

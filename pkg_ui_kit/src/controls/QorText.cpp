@@ -140,7 +140,7 @@ QorText::QorText(QString text, std::optional<QorTextStyle> style, std::optional<
     : QorDisabled(disabled, nullptr, parent), _text(std::move(text)), _style(std::move(style)),
       _softWrap(softWrap), _maxLines(maxLines)
 {
-    QorFonts::ensureLoaded();
+    QorFonts::ensureCommonLoaded();
     setContent(new QorTextBody(this));
 }
 

@@ -1,5 +1,7 @@
 #include "qor/ui_kit/theme/QorTextStyle.h"
 
+#include "qor/ui_kit/theme/QorFonts.h"
+
 #include <QtMath>
 
 namespace qor {
@@ -37,6 +39,7 @@ QFont QorTextStyle::applyTo(QFont font) const
         font.setItalic(*italic);
     if (letterSpacing)
         font.setLetterSpacing(QFont::AbsoluteSpacing, *letterSpacing);
+    QorFonts::ensureLoadedFor(font);
     return font;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFont;
+
 namespace qor {
 
 // The kit's fonts, shipped as resources: Geist Sans and Geist Mono in the weights the typography
@@ -12,6 +14,13 @@ public:
     // Registers the fonts with the application once; later calls do nothing. Needs a
     // QGuiApplication.
     static void ensureLoaded();
+    // Registers the upright faces of the weights 400 to 700 and the icon font, the ones most text
+    // is drawn with; each face takes about a millisecond to register, so a first frame that needs
+    // only these comes sooner. A font that asks for another face must pass ensureLoadedFor first.
+    static void ensureCommonLoaded();
+    // Registers all faces unless `font` is drawn with a common one. The faces must be there before
+    // the first font that asks for them is matched: Qt keeps the face it matched for a request.
+    static void ensureLoadedFor(const QFont& font);
 
     // Family names as the font files declare them.
     static const QString& sansFamily();
