@@ -90,3 +90,25 @@ TEST(QorTextTest, DimmedUsesTheLightenedMutedForeground)
     QorText plain(QStringLiteral("v1.2.3"));
     EXPECT_EQ(plain.effectiveStyle().color, QorColorSchemes::_lightNeutral().foreground);
 }
+
+TEST(QorTextTest, SizesFollowTheTextTheWidthAndTheFontAround)
+{
+    QWidget parent;
+    auto* text = new QorText(kLong, std::nullopt, std::nullopt, std::nullopt, false, &parent);
+    const QSize wide = text->sizeHint();
+    const int narrow = text->heightForWidth(120);
+    EXPECT_GT(narrow, text->heightForWidth(400));
+
+    text->setText(QStringLiteral("Short"));
+    EXPECT_LT(text->sizeHint().width(), wide.width());
+    EXPECT_LT(text->heightForWidth(120), narrow);
+    text->setText(kLong);
+    EXPECT_EQ(text->sizeHint(), wide);
+    EXPECT_EQ(text->heightForWidth(120), narrow);
+
+    // The weight comes from the widgets around when the style leaves it open.
+    QFont bold = parent.font();
+    bold.setWeight(QFont::Bold);
+    parent.setFont(bold);
+    EXPECT_GT(text->sizeHint().width(), wide.width());
+}

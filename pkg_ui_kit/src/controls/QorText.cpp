@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace qor {
 
@@ -43,18 +44,41 @@ public:
         return _owner->maxLines().value_or(std::numeric_limits<int>::max());
     }
 
-    QFont font() const { return _owner->effectiveStyle().applyTo(QWidget::font()); }
-
     // Lays the text out in `width` (unbounded when it does not wrap); returns the size taken.
     QSizeF layOut(QTextLayout& layout, double width,
                   QTextOption::WrapMode wrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere) const
     {
-        layout.setFont(font());
+        const QorTextStyle style = _owner->effectiveStyle();
+        return layOut(layout, style.applyTo(QWidget::font()), style.height, width, wrapMode);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSizeF size = measure(std::numeric_limits<qreal>::max() / 4);
+        return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        if (!wraps())
+            return QSize(0, sizeHint().height());
+        // The longest word must fit.
+        return QSize(int(std::ceil(measure(1, QTextOption::WordWrap).width())), 0);
+    }
+
+    bool hasHeightForWidth() const override { return wraps(); }
+
+    int heightForWidth(int width) const override { return int(std::ceil(measure(width).height())); }
+
+private:
+    QSizeF layOut(QTextLayout& layout, const QFont& font, std::optional<double> height, double width,
+                  QTextOption::WrapMode wrapMode) const
+    {
+        layout.setFont(font);
         QTextOption option;
         option.setWrapMode(wraps() ? wrapMode : QTextOption::ManualWrap);
         layout.setTextOption(option);
         const QFontMetricsF metrics(layout.font());
-        const std::optional<double> height = _owner->effectiveStyle().height;
         const double lineHeight = height ? *height * layout.font().pixelSize() : metrics.height();
         double y = 0;
         double widest = 0;
@@ -74,30 +98,49 @@ public:
         return {widest, y};
     }
 
-    QSize sizeHint() const override
+    // The size layOut gives, remembered: while a window is built its layouts ask the same text
+    // for the same widths many times over, and each answer would shape the text again.
+    QSizeF measure(double width,
+                   QTextOption::WrapMode wrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere) const
     {
-        QTextLayout layout(layoutText(_owner->text()));
-        const QSizeF size = layOut(layout, std::numeric_limits<qreal>::max() / 4);
-        return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+        const QorTextStyle style = _owner->effectiveStyle();
+        Measure key{_owner->text(), style.applyTo(QWidget::font()),
+                    style.height,   wraps(),
+                    lineLimit(),    width,
+                    wrapMode,       {}};
+        for (const Measure& known : _measured) {
+            if (known.sameAs(key))
+                return known.size;
+        }
+        QTextLayout layout(layoutText(key.text));
+        key.size = layOut(layout, key.font, key.height, width, wrapMode);
+        if (_measured.size() == kMeasuresKept)
+            _measured.erase(_measured.begin());
+        _measured.push_back(key);
+        return key.size;
     }
 
-    QSize minimumSizeHint() const override
+    // Everything layOut reads, and what it gave.
+    struct Measure
     {
-        if (!wraps())
-            return QSize(0, sizeHint().height());
-        // The longest word must fit.
-        QTextLayout layout(layoutText(_owner->text()));
-        const QSizeF size = layOut(layout, 1, QTextOption::WordWrap);
-        return QSize(int(std::ceil(size.width())), 0);
-    }
+        QString text;
+        QFont font;
+        std::optional<double> height;
+        bool wraps;
+        int lineLimit;
+        double width;
+        QTextOption::WrapMode wrapMode;
+        QSizeF size;
 
-    bool hasHeightForWidth() const override { return wraps(); }
-
-    int heightForWidth(int width) const override
-    {
-        QTextLayout layout(layoutText(_owner->text()));
-        return int(std::ceil(layOut(layout, width).height()));
-    }
+        bool sameAs(const Measure& other) const
+        {
+            return width == other.width && wrapMode == other.wrapMode && wraps == other.wraps &&
+                   lineLimit == other.lineLimit && height == other.height && text == other.text &&
+                   font == other.font;
+        }
+    };
+    static constexpr std::size_t kMeasuresKept = 4;
+    mutable std::vector<Measure> _measured;
 
 protected:
     void paintEvent(QPaintEvent*) override
