@@ -1,5 +1,7 @@
 #include "qor/app/WorkLogFile.h"
 
+#include "qor/core/QorFileExtension.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
@@ -12,11 +14,6 @@ namespace {
 
 // Far more than the last few lines; a log is never read whole, however large it grew.
 constexpr qint64 kTailSize = 4096;
-
-std::runtime_error fileError(const QString& what, const QString& path, const QString& reason)
-{
-    return std::runtime_error(QStringLiteral("Cannot %1 %2: %3").arg(what, path, reason).toStdString());
-}
 
 } // namespace
 

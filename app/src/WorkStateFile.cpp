@@ -1,5 +1,7 @@
 #include "qor/app/WorkStateFile.h"
 
+#include "qor/core/QorFileExtension.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -24,11 +26,6 @@ constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 // instants can never overflow their microsecond counts.
 constexpr qint64 kMaxSeconds = 1'000'000'000'000;
 constexpr qint64 kMaxMilliseconds = kMaxSeconds * 1000;
-
-std::runtime_error fileError(const QString& what, const QString& path, const QString& reason)
-{
-    return std::runtime_error(QStringLiteral("Cannot %1 %2: %3").arg(what, path, reason).toStdString());
-}
 
 std::optional<qint64> parseInteger(QStringView text, qint64 limit)
 {

@@ -27,6 +27,11 @@ QFileInfo withParent(const QFileInfo& file, const QDir& parent)
     return QFileInfo(joined(parent.path(), file.filePath()));
 }
 
+std::runtime_error fileError(const QString& what, const QString& path, const QString& reason)
+{
+    return std::runtime_error(QStringLiteral("Cannot %1 %2: %3").arg(what, path, reason).toStdString());
+}
+
 QString getPathSeparator(const QFileInfo& file)
 {
     return file.filePath().contains(u'\\') ? QStringLiteral("\\") : QStringLiteral("/");
@@ -39,9 +44,7 @@ bool deleteSyncIfExists(const QFileInfo& file)
         return false;
     QFile existing(current.filePath());
     if (!existing.remove())
-        throw std::runtime_error(QStringLiteral("Cannot delete %1: %2")
-                                     .arg(current.filePath(), existing.errorString())
-                                     .toStdString());
+        throw fileError(QStringLiteral("delete"), current.filePath(), existing.errorString());
     return true;
 }
 
