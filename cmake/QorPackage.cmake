@@ -16,6 +16,12 @@ function(qor_add_package target)
                                          PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
     qor_strict_qt(${target})
+    # A package's sources share most of their headers; compiled a few at a time, they are parsed
+    # once per batch instead of once per file.
+    # GCC takes each source of a batch for a header and would warn about every coroutine frame
+    # that holds a file-local type.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   else()
     add_library(${target} INTERFACE ${headers})
     target_include_directories(${target} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR}/include)
