@@ -335,6 +335,11 @@ void WorkTimeTrackerScreen::_build()
     body->setFrameShape(QFrame::NoFrame);
     body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     body->setWidgetResizable(true);
+    // Its size hint measures a line of its font: the kit's face spares loading a system font
+    // that nothing on the screen draws with.
+    QFont font = body->font();
+    font.setFamilies({QorFonts::sansFamily()});
+    body->setFont(font);
     body->viewport()->setAutoFillBackground(false);
     inset->setAutoFillBackground(false);
     body->setWidget(inset);
