@@ -17,13 +17,22 @@ namespace qor {
 
 namespace {
 
+// The weights most text is drawn with, upright, and the files of their faces.
+struct CommonWeight
+{
+    int weight;
+    QLatin1String fileEnd;
+};
+constexpr CommonWeight kCommonWeights[] = {{400, QLatin1String("-Regular.ttf")},
+                                           {500, QLatin1String("-Medium.ttf")},
+                                           {600, QLatin1String("-SemiBold.ttf")},
+                                           {700, QLatin1String("-Bold.ttf")}};
+
 bool isCommonFace(const QString& file)
 {
-    static const QStringList common{QStringLiteral("-Regular.ttf"), QStringLiteral("-Medium.ttf"),
-                                    QStringLiteral("-SemiBold.ttf"), QStringLiteral("-Bold.ttf")};
     return file.startsWith(QLatin1String("QorLucide")) ||
-           std::any_of(common.begin(), common.end(),
-                       [&file](const QString& end) { return file.endsWith(end); });
+           std::any_of(std::begin(kCommonWeights), std::end(kCommonWeights),
+                       [&file](const CommonWeight& common) { return file.endsWith(common.fileEnd); });
 }
 
 void registerFaces(bool common)
@@ -73,8 +82,10 @@ void QorFonts::ensureLoaded()
 
 void QorFonts::ensureLoadedFor(const QFont& font)
 {
-    const int weight = font.weight();
-    if (font.style() != QFont::StyleNormal || weight % 100 != 0 || weight < 400 || weight > 700)
+    const bool common = font.style() == QFont::StyleNormal &&
+                        std::any_of(std::begin(kCommonWeights), std::end(kCommonWeights),
+                                    [&font](const CommonWeight& c) { return c.weight == font.weight(); });
+    if (!common)
         ensureLoaded();
 }
 
