@@ -4,6 +4,7 @@
 #include "qor/app/WorkTimeTracker.h"
 #include "qor/core/QorWaitFor.h"
 #include "qor/core_ui/QorKeyValueStore.h"
+#include "support/Instants.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace qor;
+using qor::test::at;
 using namespace std::chrono_literals;
 
 namespace {
@@ -26,11 +28,6 @@ public:
 
     QStringList sent;
 };
-
-QorInstant at(QDate date, QTime time)
-{
-    return fromLocalDateTime(QDateTime(date, time));
-}
 
 const QDate kDay(2026, 3, 2);
 

@@ -30,6 +30,7 @@
 #include "qor/ui_kit/theme/QorCustomerThemeModel.h"
 #include "qor/ui_kit/theme/QorDarkModeModel.h"
 #include "qor/ui_kit/theme/QorViewContext.h"
+#include "support/Instants.h"
 #include "support/ScreenLook.h"
 
 #include <QAbstractAnimation>
@@ -66,6 +67,7 @@ public:
 } // namespace qor
 
 using namespace qor;
+using qor::test::at;
 using namespace std::chrono_literals;
 using Employee = EmployeesGetEmployeesListResponseEmployee;
 using Operation = EmployeesGetEmployeeInfoResponseOperation;
@@ -136,11 +138,6 @@ private:
     QHttpServer _server;
     QJsonArray _sheets;
 };
-
-QorInstant at(QTime time)
-{
-    return fromLocalDateTime(QDateTime(QDate(2026, 3, 2), time));
-}
 
 template <class T> std::shared_ptr<const std::vector<T>> listOf(std::initializer_list<T> records)
 {

@@ -1,6 +1,7 @@
 #include "qor/app/WorkTimeTracker.h"
 #include "qor/core/QorLogger.h"
 #include "qor/multipress/MultipressDates.h"
+#include "support/Instants.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <qcoro/qcorotask.h>
 
 using namespace qor;
+using qor::test::at;
 using namespace std::chrono_literals;
 
 namespace {
@@ -90,11 +92,6 @@ private:
 
     QHttpServer _server;
 };
-
-QorInstant at(QDate date, QTime time)
-{
-    return fromLocalDateTime(QDateTime(date, time));
-}
 
 // Runs the task to its end; true when it failed.
 bool fails(QCoro::Task<> task)

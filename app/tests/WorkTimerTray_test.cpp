@@ -6,6 +6,7 @@
 #include "qor/app/WorkTimerTray.h"
 #include "qor/core/QorUnawaited.h"
 #include "qor/core/QorWaitFor.h"
+#include "support/Instants.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -15,14 +16,10 @@
 #include <gtest/gtest.h>
 
 using namespace qor;
+using qor::test::at;
 using namespace std::chrono_literals;
 
 namespace {
-
-QorInstant at(QTime time)
-{
-    return fromLocalDateTime(QDateTime(QDate(2026, 3, 2), time));
-}
 
 // The tray over a timer without a connector; the menu's transitions go straight to the timer and
 // the window actions are counted.

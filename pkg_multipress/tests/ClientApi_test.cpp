@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace qor;
-using qor::testing::FakeConnector;
+using qor::test::FakeConnector;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;

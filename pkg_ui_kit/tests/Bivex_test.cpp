@@ -7,7 +7,7 @@
 namespace qor {
 namespace {
 
-using Fixture = testing::BivexFixture;
+using Fixture = test::BivexFixture;
 
 struct ThumbCase
 {
@@ -67,7 +67,7 @@ TEST_F(Fixture, DraggingTheThumbScrollsByTheRatioAndStopsAtTheEnd)
 
 TEST_F(Fixture, TrackTapsPageByOneThumbLengthOverThreeHundredMilliseconds)
 {
-    testing::ManualAnimationDriver driver;
+    test::ManualAnimationDriver driver;
     make({300, 2000}, {300, 500}); // the default track is hidden, yet it takes taps
     QWidget* track = part("bivex.vertical.scroll.track");
 

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace qor;
-using namespace qor::testing;
+using namespace qor::test;
 using qor::test::eventually;
 using qor::test::runPast;
 

@@ -23,7 +23,7 @@ class QorBlinkTextLimit : public ::testing::TestWithParam<BlinkCase>
 
 TEST_P(QorBlinkTextLimit, StopsHalfASecondAfterHalfTheLimitOfForwardRunsOrNever)
 {
-    testing::ManualAnimationDriver driver;
+    test::ManualAnimationDriver driver;
     QorBlinkText text(QStringLiteral("Download"), 500ms, kFirst, kSecond, GetParam().limit);
 
     driver.advanceBy(1500); // forward, back, forward: the second forward run just completed
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, QorBlinkTextLimit,
 
 TEST(QorBlinkText, SwingsFromTheFirstColourToTheSecondAndBack)
 {
-    testing::ManualAnimationDriver driver;
+    test::ManualAnimationDriver driver;
     QorBlinkText text(QStringLiteral("Download"), 500ms, kFirst, kSecond);
     EXPECT_EQ(text.currentColor(), kFirst);
     driver.advanceBy(250);

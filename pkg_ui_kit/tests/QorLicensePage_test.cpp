@@ -19,7 +19,7 @@ TEST(QorLicensePageTest, LongParagraphsWrapAndShowEveryLine)
     const std::vector<QorLicenseParagraph> paragraphs{
         {QStringLiteral("Heading"), -1}, {sentence.repeated(4), 0}, {QStringLiteral("End"), 0}};
     auto* page = new QorLicensePage(QorLicenseDetail{QStringLiteral("Example"), paragraphs});
-    std::unique_ptr<QWidget> window(qor::testing::provideShellModels(page, nullptr));
+    std::unique_ptr<QWidget> window(qor::test::provideShellModels(page, nullptr));
     window->resize(455, 665);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

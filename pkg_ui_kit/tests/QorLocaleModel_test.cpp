@@ -13,7 +13,7 @@
 #include <qcoro/qcorotask.h>
 
 using namespace qor;
-using namespace qor::testing;
+using namespace qor::test;
 
 namespace {
 

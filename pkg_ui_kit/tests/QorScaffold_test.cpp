@@ -15,7 +15,7 @@
 #include <qcoro/qcorotask.h>
 
 using namespace qor;
-using namespace qor::testing;
+using namespace qor::test;
 using namespace std::chrono_literals;
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QMetaEnum>
 #include <QTimer>
 
-namespace qor::testing {
+namespace qor::test {
 
 FakeConnector::FakeConnector()
 {
@@ -61,4 +61,4 @@ bool FakeConnector::handleRequest(const QHttpServerRequest& request, QTcpSocket*
     return true;
 }
 
-} // namespace qor::testing
+} // namespace qor::test

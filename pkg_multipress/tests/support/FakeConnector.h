@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-namespace qor::testing {
+namespace qor::test {
 
 // A loopback connector that answers each "METHOD /path" with a set answer (404 otherwise), late
 // or never when told, and records every request it saw.
@@ -60,4 +60,4 @@ private:
     std::vector<std::shared_ptr<QHttpServerResponder>> _unanswered;
 };
 
-} // namespace qor::testing
+} // namespace qor::test

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace qor::testing {
+namespace qor::test {
 
 // Builds a Bivex over a child of a fixed size and drives it with mouse events.
 class BivexFixture : public ::testing::Test
@@ -59,4 +59,4 @@ protected:
     std::unique_ptr<Bivex> view;
 };
 
-} // namespace qor::testing
+} // namespace qor::test

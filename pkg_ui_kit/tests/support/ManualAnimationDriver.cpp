@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-namespace qor::testing {
+namespace qor::test {
 
 ManualAnimationDriver::ManualAnimationDriver()
 {
@@ -32,4 +32,4 @@ void ManualAnimationDriver::advanceBy(int ms, int frameMs)
     }
 }
 
-} // namespace qor::testing
+} // namespace qor::test

@@ -2,7 +2,7 @@
 
 #include <QAnimationDriver>
 
-namespace qor::testing {
+namespace qor::test {
 
 // Drives every animation of the test's thread by hand: while one lives, animations advance only
 // when the test calls advanceBy, so animated widgets are checked without waiting on the wall clock.
@@ -20,4 +20,4 @@ private:
     qint64 _elapsedMs = 0;
 };
 
-} // namespace qor::testing
+} // namespace qor::test

@@ -14,7 +14,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace qor::testing {
+namespace qor::test {
 
 // Cookies in memory, every write recorded; reads fail while `failReads` is set.
 class RecordingApplication : public IApplication
@@ -85,4 +85,4 @@ inline QWidget* provideShellModels(QWidget* child, std::shared_ptr<RecordingAppl
     return top;
 }
 
-} // namespace qor::testing
+} // namespace qor::test
