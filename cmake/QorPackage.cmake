@@ -1,8 +1,9 @@
 # qor_add_package(<target> [DEPENDS <targets...>] [TEST_DEPENDS <targets...>])
 # A package folder: include/qor/<package>/*.h, src/*.cpp, optional *.qrc beside them, and
-# tests/*_test.cpp, each of which becomes one test executable (tests/support/*.cpp is compiled
-# once into a library that every test of the package links). Files are globbed so that adding a
-# class needs no edit here.
+# tests/*_test.cpp, which together become the package's test executable, <package>_tests; each
+# file is a CTest test of its own, <package>_<file name> (tests/support/*.cpp is compiled once
+# into a library that the tests link). Files are globbed so that adding a class needs no edit
+# here.
 function(qor_add_package target)
   cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
   get_filename_component(package ${CMAKE_CURRENT_SOURCE_DIR} NAME)
@@ -39,11 +40,8 @@ function(qor_add_package target)
     qor_strict_qt(${package}_test_support)
     list(APPEND test_libs ${package}_test_support)
   endif()
-  foreach(test ${tests})
-    get_filename_component(test_name ${test} NAME_WE)
-    qor_add_test(${package}_${test_name}
-                 SOURCES ${test} ${support_headers}
-                 LIBS ${test_libs})
-    target_include_directories(${package}_${test_name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  endforeach()
+  if(tests)
+    qor_add_tests(${package}_tests PREFIX ${package} SOURCES ${tests} ${support_headers} LIBS ${test_libs})
+    target_include_directories(${package}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endif()
 endfunction()

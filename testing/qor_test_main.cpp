@@ -5,10 +5,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
+#include <string_view>
 
 namespace {
 
-// Every test binary, whoever starts it, runs in a fresh home of its own: nothing reads or writes
+// Every test process, whoever starts it, runs in a fresh home of its own: nothing reads or writes
 // the user's preferences or ~/worklogs, and no setting of the developer's reaches a test.
 bool isolate(const QTemporaryDir& root)
 {
@@ -48,6 +50,42 @@ bool isolate(const QTemporaryDir& root)
     return QDir::setCurrent(home.path());
 }
 
+// A package's test sources share one executable, but CTest runs the tests of each source in a
+// process of its own: --test_file=<name>_test.cpp keeps only the tests written in that file.
+// Returns false, having said why, when the flag cannot be honoured.
+bool selectTestFile(int argc, char** argv)
+{
+    constexpr std::string_view flag = "--test_file=";
+    std::string_view file;
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view argument = argv[i]; argument.starts_with(flag))
+            file = argument.substr(flag.size());
+    if (file.empty())
+        return true;
+    if (GTEST_FLAG_GET(filter) != "*") {
+        std::fprintf(stderr, "--test_file and --gtest_filter do not combine\n");
+        return false;
+    }
+    const std::string suffix = "/" + std::string(file);
+    std::string filter;
+    const testing::UnitTest& unit = *testing::UnitTest::GetInstance();
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+        const testing::TestSuite& suite = *unit.GetTestSuite(i);
+        for (int j = 0; j < suite.total_test_count(); ++j) {
+            const testing::TestInfo& test = *suite.GetTestInfo(j);
+            if (const std::string_view source = test.file(); source == file || source.ends_with(suffix))
+                filter.append(suite.name()).append(".").append(test.name()).append(":");
+        }
+    }
+    if (filter.empty()) {
+        std::fprintf(stderr, "No test of this executable is written in %.*s\n", int(file.size()),
+                     file.data());
+        return false;
+    }
+    GTEST_FLAG_SET(filter, filter);
+    return true;
+}
+
 } // namespace
 
 // Tests drive widgets and coroutines, both of which need an application object and its
@@ -63,5 +101,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    if (!selectTestFile(argc, argv))
+        return 2;
     return RUN_ALL_TESTS();
 }
