@@ -9,18 +9,32 @@
 
 namespace qor {
 
+namespace {
+
+QString notConfigured(ConfigKey key)
+{
+    return QStringLiteral("The %1 connector is not configured: ").arg(toString(key));
+}
+
+} // namespace
+
 MultipressServer MultipressServer::fromSettings(ConfigKey key)
 {
-    const QString entry = key == ConfigKey::live ? QStringLiteral("LIVE") : QStringLiteral("TEST");
-    const QString hostName = QStringLiteral("MULTIPRESS_%1_HOST").arg(entry);
-    const QString tokenName = QStringLiteral("MULTIPRESS_%1_TOKEN").arg(entry);
-    const QString title = QStringLiteral("The %1 connector is not configured: ").arg(toString(key));
     QorSettingSet settings;
     try {
         settings = settingsFromOneSource(QStringLiteral("MULTIPRESS_"));
     } catch (const std::runtime_error& error) {
-        throw MultipressSettingsException(title.toStdString() + error.what());
+        throw MultipressSettingsException(notConfigured(key).toStdString() + error.what());
     }
+    return fromSettings(key, settings);
+}
+
+MultipressServer MultipressServer::fromSettings(ConfigKey key, const QorSettingSet& settings)
+{
+    const QString entry = key == ConfigKey::live ? QStringLiteral("LIVE") : QStringLiteral("TEST");
+    const QString hostName = QStringLiteral("MULTIPRESS_%1_HOST").arg(entry);
+    const QString tokenName = QStringLiteral("MULTIPRESS_%1_TOKEN").arg(entry);
+    const QString title = notConfigured(key);
     QStringList problems;
     const auto required = [&](const QString& name) {
         auto value = settings.value(name);

@@ -2,6 +2,7 @@
 #include "qor/core/QorHttpClient.h"
 #include "qor/multipress/MultipressClient.h"
 #include "qor/multipress/MultipressServer.h"
+#include "qor/multipress/MultipressServers.h"
 #include "qor/multipress/MultipressSettingsException.h"
 
 #include <QDir>
@@ -168,6 +169,29 @@ TEST(MultipressServerTest, aPlantedFileGetsNeitherTheTokenNorAHearing)
         }
     }
     QDir::setCurrent(savedCurrent);
+}
+
+// The only test here that reads the process's table: it is read once per process.
+TEST(MultipressServerTest, theTableAndItsProblemsComeFromOneReading)
+{
+    auto values = complete();
+    values["MULTIPRESS_TEST_HOST"] = "test.example";
+    values["MULTIPRESS_TEST_TOKEN"] = kToken.toUtf8();
+    values.erase("MULTIPRESS_LIVE_TOKEN");
+    {
+        Settings settings(values);
+        EXPECT_EQ(multipressServer(ConfigKey::test).host, QStringLiteral("test.example"));
+        EXPECT_EQ(kMultipressServers().count(ConfigKey::live), 0u);
+    }
+    // Completed later: the process keeps what it read, and the reason with it.
+    Settings settings(complete());
+    try {
+        multipressServer(ConfigKey::live);
+        ADD_FAILURE() << "no failure";
+    } catch (const MultipressSettingsException& error) {
+        EXPECT_THAT(error.what(),
+                    AllOf(HasSubstr("ConfigKey.live"), HasSubstr("MULTIPRESS_LIVE_TOKEN is missing")));
+    }
 }
 
 TEST(MultipressServerTest, theClientHandsOutOneRestClient)

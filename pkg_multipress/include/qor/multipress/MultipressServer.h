@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qor/core/QorSettingSet.h"
 #include "qor/multipress/ConfigKey.h"
 
 #include <QString>
@@ -22,6 +23,9 @@ struct MultipressServer
     // The entry of key from the deployment settings (MULTIPRESS_*); throws
     // MultipressSettingsException naming every missing or malformed setting, never a value.
     static MultipressServer fromSettings(ConfigKey key);
+    // The same from settings read before (settingsFromOneSource("MULTIPRESS_")), so that one
+    // reading can serve every entry.
+    static MultipressServer fromSettings(ConfigKey key, const QorSettingSet& settings);
 
     // scheme://userName:password@host:port, the user information percent-encoded.
     QString baseUrl() const;
