@@ -9,18 +9,35 @@
 
 using namespace qor;
 
-// First in this file: it needs a process in which only the common faces are registered yet.
+// First in this file: it needs a process in which only the common faces are registered yet. The
+// first style it applies is the one that shows the rule; each later one registers nothing new.
 TEST(QorFontsTest, AStyleAskingForAnotherFaceHasItRegisteredBeforeItIsMatched)
 {
     QorFonts::ensureCommonLoaded();
     if (QFontDatabase::families().contains(QStringLiteral("Geist ExtraBold")))
         GTEST_SKIP() << "all faces were registered before this test";
     EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Geist SemiBold")));
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Geist Mono")));
+    // The mono comes in 400 and 700 first; its 500 and 600 wait.
+    EXPECT_FALSE(QFontDatabase::families().contains(QStringLiteral("Geist Mono Medium")));
 
-    const QFont font = QorTextStyle{.fontFamily = QorFonts::sansFamily(), .fontWeight = 800}.applyTo(QFont());
-    EXPECT_EQ(int(QFontInfo(font).weight()), 800);
-    const QFont italic = QorTextStyle{.fontFamily = QorFonts::monoFamily(), .italic = true}.applyTo(QFont());
-    EXPECT_EQ(QFontInfo(italic).style(), QFont::StyleItalic);
+    struct Case
+    {
+        QorTextStyle style;
+        int weight;
+        QFont::Style fontStyle;
+    };
+    const Case cases[] = {
+        {{.fontFamily = QorFonts::monoFamily(), .fontWeight = 500}, 500, QFont::StyleNormal},
+        {{.fontFamily = QStringLiteral("GeistMono"), .fontWeight = 600}, 600, QFont::StyleNormal},
+        {{.fontFamily = QorFonts::sansFamily(), .fontWeight = 800}, 800, QFont::StyleNormal},
+        {{.fontFamily = QorFonts::monoFamily(), .italic = true}, 400, QFont::StyleItalic},
+    };
+    for (const Case& c : cases) {
+        const QFontInfo info(c.style.applyTo(QFont()));
+        EXPECT_EQ(int(info.weight()), c.weight) << c.style.fontFamily->toStdString();
+        EXPECT_EQ(info.style(), c.fontStyle) << c.weight;
+    }
 }
 
 TEST(QorFontsTest, FamiliesResolveToTheShippedFilesInEveryWeight)

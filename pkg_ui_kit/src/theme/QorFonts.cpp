@@ -17,40 +17,56 @@ namespace qor {
 
 namespace {
 
-// The weights most text is drawn with, upright, and the files of their faces.
-struct CommonWeight
+// The faces most text is drawn with, registered before the others: the upright sans in the
+// weights 400 to 700 and the upright mono in 400 and 700, by family, weight and file.
+struct CommonFace
 {
+    const QString& (*family)();
     int weight;
-    QLatin1String fileEnd;
+    QLatin1String file;
 };
-constexpr CommonWeight kCommonWeights[] = {{400, QLatin1String("-Regular.ttf")},
-                                           {500, QLatin1String("-Medium.ttf")},
-                                           {600, QLatin1String("-SemiBold.ttf")},
-                                           {700, QLatin1String("-Bold.ttf")}};
+const CommonFace kCommonFaces[] = {{&QorFonts::sansFamily, 400, QLatin1String("Geist-Regular.ttf")},
+                                   {&QorFonts::sansFamily, 500, QLatin1String("Geist-Medium.ttf")},
+                                   {&QorFonts::sansFamily, 600, QLatin1String("Geist-SemiBold.ttf")},
+                                   {&QorFonts::sansFamily, 700, QLatin1String("Geist-Bold.ttf")},
+                                   {&QorFonts::monoFamily, 400, QLatin1String("GeistMono-Regular.ttf")},
+                                   {&QorFonts::monoFamily, 700, QLatin1String("GeistMono-Bold.ttf")}};
+const QLatin1String kIconFile("QorLucide.ttf");
+const QString kFontFolder = QStringLiteral(":/qor/fonts");
 
-bool isCommonFace(const QString& file)
+bool isCommonFile(const QString& file)
 {
-    return file.startsWith(QLatin1String("QorLucide")) ||
-           std::any_of(std::begin(kCommonWeights), std::end(kCommonWeights),
-                       [&file](const CommonWeight& common) { return file.endsWith(common.fileEnd); });
+    return file == kIconFile || std::any_of(std::begin(kCommonFaces), std::end(kCommonFaces),
+                                            [&file](const CommonFace& face) { return file == face.file; });
 }
 
-void registerFaces(bool common)
+void registerFace(const QString& file)
+{
+    const QResource font(kFontFolder + u'/' + file);
+    // Read in place: the font data is copied neither now nor when a face is first drawn.
+    const QByteArray data =
+        font.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), qsizetype(font.size()))
+            : font.uncompressedData();
+    if (QFontDatabase::addApplicationFontFromData(data) < 0) {
+        QTextStream(stderr) << "Cannot load font " << file << Qt::endl;
+    }
+}
+
+void registerCommonFaces()
 {
     initFontResources();
-    const QDir dir(QStringLiteral(":/qor/fonts"));
-    for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-        if (isCommonFace(file) != common)
-            continue;
-        const QResource font(dir.filePath(file));
-        // Read in place: the font data is copied neither now nor when a face is first drawn.
-        const QByteArray data =
-            font.compressionAlgorithm() == QResource::NoCompression
-                ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), qsizetype(font.size()))
-                : font.uncompressedData();
-        if (QFontDatabase::addApplicationFontFromData(data) < 0) {
-            QTextStream(stderr) << "Cannot load font " << file << Qt::endl;
-        }
+    for (const CommonFace& face : kCommonFaces)
+        registerFace(face.file);
+    registerFace(kIconFile);
+}
+
+void registerOtherFaces()
+{
+    initFontResources();
+    for (const QString& file : QDir(kFontFolder).entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+        if (!isCommonFile(file))
+            registerFace(file);
     }
 }
 
@@ -61,7 +77,7 @@ void QorFonts::ensureCommonLoaded()
     static const bool loaded = [] {
         // The system fonts first: a face registered before them is read a second time with them.
         (void)QFontDatabase::families();
-        registerFaces(true);
+        registerCommonFaces();
         // Names other code may use for the same families.
         QFont::insertSubstitution(QStringLiteral("Geist Sans"), sansFamily());
         QFont::insertSubstitution(QStringLiteral("GeistMono"), monoFamily());
@@ -74,7 +90,7 @@ void QorFonts::ensureLoaded()
 {
     ensureCommonLoaded();
     static const bool loaded = [] {
-        registerFaces(false);
+        registerOtherFaces();
         return true;
     }();
     Q_UNUSED(loaded);
@@ -82,9 +98,19 @@ void QorFonts::ensureLoaded()
 
 void QorFonts::ensureLoadedFor(const QFont& font)
 {
-    const bool common = font.style() == QFont::StyleNormal &&
-                        std::any_of(std::begin(kCommonWeights), std::end(kCommonWeights),
-                                    [&font](const CommonWeight& c) { return c.weight == font.weight(); });
+    QString family = font.family();
+    // Other names for the kit's families ("GeistMono").
+    if (family != sansFamily() && family != monoFamily())
+        family = QFont::substitute(family);
+    // A family the kit does not ship keeps the rule of the sans.
+    const QString& kitFamily = family == monoFamily() ? monoFamily() : sansFamily();
+    // The icon font has a single face.
+    const bool common =
+        family == iconFamily() ||
+        (font.style() == QFont::StyleNormal &&
+         std::any_of(std::begin(kCommonFaces), std::end(kCommonFaces), [&](const CommonFace& face) {
+             return face.weight == font.weight() && face.family() == kitFamily;
+         }));
     if (!common)
         ensureLoaded();
 }

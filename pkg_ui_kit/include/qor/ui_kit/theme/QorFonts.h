@@ -14,9 +14,10 @@ public:
     // Registers the fonts with the application once; later calls do nothing. Needs a
     // QGuiApplication.
     static void ensureLoaded();
-    // Registers the upright faces of the weights 400 to 700 and the icon font, the ones most text
-    // is drawn with; each face takes about a millisecond to register, so a first frame that needs
-    // only these comes sooner. A font that asks for another face must pass ensureLoadedFor first.
+    // Registers the faces most text is drawn with: the upright sans in the weights 400 to 700, the
+    // upright mono in 400 and 700, and the icon font. Each face takes about a millisecond to
+    // register, so a first frame that needs only these comes sooner. A font that asks for another
+    // face must pass ensureLoadedFor first.
     static void ensureCommonLoaded();
     // Registers all faces unless `font` is drawn with a common one. The faces must be there before
     // the first font that asks for them is matched: Qt keeps the face it matched for a request.
