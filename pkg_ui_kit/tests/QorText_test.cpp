@@ -112,3 +112,22 @@ TEST(QorTextTest, SizesFollowTheTextTheWidthAndTheFontAround)
     parent.setFont(bold);
     EXPECT_GT(text->sizeHint().width(), wide.width());
 }
+
+TEST(QorTextTest, ARememberedHeightAnswersOnlyWidthsThatBreakTheLinesAlike)
+{
+    // One text asked for widths in turn, against a fresh text asked for each width alone: around
+    // the width the text needs, above and below it, narrowing and widening again.
+    for (const QString& content : {QStringLiteral("Work Day"), QStringLiteral("Est. stop\nat noon"), kLong}) {
+        const int natural = QorText(content).sizeHint().width();
+        const int widths[] = {natural + 40, natural, natural - 1, natural / 2, natural + 1,
+                              natural - 8,  1000,    natural / 3, natural};
+        for (const std::optional<int> maxLines : {std::optional<int>(), std::optional<int>(2)}) {
+            QorText asked(content, std::nullopt, std::nullopt, maxLines);
+            for (const int width : widths) {
+                QorText fresh(content, std::nullopt, std::nullopt, maxLines);
+                EXPECT_EQ(asked.heightForWidth(width), fresh.heightForWidth(width))
+                    << content.toStdString() << " at " << width << ", lines " << maxLines.value_or(0);
+            }
+        }
+    }
+}

@@ -109,11 +109,15 @@ private:
                     lineLimit(),    width,
                     wrapMode,       {}};
         for (const Measure& known : _measured) {
-            if (known.sameAs(key))
+            if (known.holdsFor(key))
                 return known.size;
         }
-        QTextLayout layout(layoutText(key.text));
+        const QString text = layoutText(key.text);
+        QTextLayout layout(text);
         key.size = layOut(layout, key.font, key.height, width, wrapMode);
+        // Every line ended at a line break of the text, none for want of room.
+        key.unbroken =
+            layout.lineCount() < key.lineLimit && layout.lineCount() == text.count(QChar::LineSeparator) + 1;
         if (_measured.size() == kMeasuresKept)
             _measured.erase(_measured.begin());
         _measured.push_back(key);
@@ -131,12 +135,16 @@ private:
         double width;
         QTextOption::WrapMode wrapMode;
         QSizeF size;
+        bool unbroken = false;
 
-        bool sameAs(const Measure& other) const
+        // Whether `other` is laid out as this was. A line is broken only where the next word
+        // would not fit, so a text that needed no such break at this width needs none at a wider
+        // one either, and takes the same lines.
+        bool holdsFor(const Measure& other) const
         {
-            return width == other.width && wrapMode == other.wrapMode && wraps == other.wraps &&
-                   lineLimit == other.lineLimit && height == other.height && text == other.text &&
-                   font == other.font;
+            return (width == other.width || (unbroken && width < other.width)) &&
+                   wrapMode == other.wrapMode && wraps == other.wraps && lineLimit == other.lineLimit &&
+                   height == other.height && text == other.text && font == other.font;
         }
     };
     static constexpr std::size_t kMeasuresKept = 4;
