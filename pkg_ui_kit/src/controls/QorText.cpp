@@ -154,6 +154,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QTextLayout layout(layoutText(_owner->text()));
+        // Drawn with the glyphs shaped for the lines, not shaped a second time.
+        layout.setCacheEnabled(true);
         const QSizeF size = layOut(layout, width());
         const QColor color = _owner->effectiveStyle().color.value_or(palette().color(QPalette::WindowText));
         if (!_owner->noWrap() || size.width() <= width()) {
