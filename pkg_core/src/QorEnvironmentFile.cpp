@@ -117,6 +117,9 @@ bool isQuote(QChar c)
 QString interpolated(const QString& value, const std::map<QString, QString>& lines,
                      const QProcessEnvironment& environment)
 {
+    // Most values name nothing; the expression is compiled only for those that may.
+    if (!value.contains(u'$'))
+        return value;
     static const QRegularExpression reference(
         QStringLiteral(R"(\\?\$(?:\{([A-Za-z_][A-Za-z0-9_]*)\}|([A-Za-z_][A-Za-z0-9_]*)))"));
     QString result;
@@ -136,10 +139,12 @@ QString interpolated(const QString& value, const std::map<QString, QString>& lin
 // The name=value lines; later lines win.
 std::map<QString, QString> readLines(const QString& text)
 {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     std::map<QString, QString> lines;
-    for (QString line : text.split(lineBreak)) {
+    // Lines end at "\r\n", "\r" or "\n".
+    QString unified = text;
+    unified.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    for (QString line : unified.split(u'\n')) {
         if (!line.isEmpty() && !isQuote(line.back())) {
             const qsizetype hash = line.indexOf(u'#');
             if (hash >= 0 && hash < line.size() - 1)

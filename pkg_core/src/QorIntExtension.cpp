@@ -2,6 +2,7 @@
 
 #include "qor/core/QorStringExtension.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qor {
@@ -14,6 +15,9 @@ const QRegularExpression& reDouble()
 
 std::optional<std::int64_t> tryParseBytes(const QString& s)
 {
+    // No number without a digit; an empty text (a value never stored) is the common case.
+    if (std::none_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
     const QRegularExpressionMatch match = reDouble().match(s);
     if (!match.hasMatch())
         return std::nullopt;
