@@ -151,11 +151,28 @@ TEST(QorUiTextTest, DelegatesServeEnglishAndDutchOnly)
 
 TEST(QorIntlTest, CanonicalizesPlatformLocaleNames)
 {
-    EXPECT_EQ(QorIntl::canonicalizedLocale(QStringLiteral("en-US")), QStringLiteral("en_US"));
-    EXPECT_EQ(QorIntl::canonicalizedLocale(QStringLiteral("nl_nl.UTF-8")), QStringLiteral("nl_NL"));
-    EXPECT_EQ(QorIntl::canonicalizedLocale(QStringLiteral("de_DE@euro")), QStringLiteral("de_DE"));
-    EXPECT_EQ(QorIntl::canonicalizedLocale(QStringLiteral("C")), std::nullopt);
-    EXPECT_EQ(QorIntl::canonicalizedLocale(QStringLiteral("")), std::nullopt);
+    const std::pair<QString, std::optional<QString>> cases[] = {
+        {QStringLiteral("en-US"), QStringLiteral("en_US")},
+        {QStringLiteral("nl_nl.UTF-8"), QStringLiteral("nl_NL")},
+        {QStringLiteral("de_DE@euro"), QStringLiteral("de_DE")},
+        {QStringLiteral(" EN-us.utf8@x.y "), QStringLiteral("en_US")},
+        {QStringLiteral("sr_Latn_RS"), QStringLiteral("sr_Latn_RS")},
+        {QStringLiteral("fil_PH"), QStringLiteral("fil_PH")},
+        {QStringLiteral("es_419"), QStringLiteral("es_419")},
+        {QStringLiteral("C"), std::nullopt},
+        {QStringLiteral(""), std::nullopt},
+        {QStringLiteral(".UTF-8"), std::nullopt},
+        {QStringLiteral("engl_GB"), std::nullopt},
+        {QStringLiteral("e1_GB"), std::nullopt},
+        {QStringLiteral("en__GB"), std::nullopt},
+        {QStringLiteral("en_"), std::nullopt},
+        {QStringLiteral("en_G B"), std::nullopt},
+        {QStringLiteral("en\n.UTF-8"), std::nullopt},
+        {QStringLiteral("en_US.UTF-8\nde_DE"), std::nullopt},
+        {QString::fromUtf8("\xc3\xa9n_US"), std::nullopt},
+    };
+    for (const auto& [name, expected] : cases)
+        EXPECT_EQ(QorIntl::canonicalizedLocale(name), expected) << name.toStdString();
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QRegularExpression>
+#include <algorithm>
 #include <coroutine>
 
 namespace qor {
@@ -79,15 +79,25 @@ void QorIntl::setPlatformLocaleSource(std::function<QString()> source)
 
 std::optional<QString> QorIntl::canonicalizedLocale(const QString& name)
 {
-    // Encoding (".UTF-8") and modifier ("@euro") are not part of the locale.
-    static const QRegularExpression rest(QStringLiteral("[.@].*$"));
     QString bare = name.trimmed();
-    bare.remove(rest);
-    bare.replace(QLatin1Char('-'), QLatin1Char('_'));
-    static const QRegularExpression shape(QStringLiteral("^[A-Za-z]{2,3}(_[A-Za-z0-9]+)*$"));
-    if (!shape.match(bare).hasMatch())
+    // A name that spans lines, or holds any other control character, names no locale.
+    if (std::any_of(bare.begin(), bare.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
         return std::nullopt;
+    // Encoding (".UTF-8") and modifier ("@euro") are not part of the locale.
+    bare.truncate(std::find_if(bare.begin(), bare.end(), [](QChar c) { return c == u'.' || c == u'@'; }) -
+                  bare.begin());
+    bare.replace(QLatin1Char('-'), QLatin1Char('_'));
+    // Two or three letters, then any number of "_" each with letters or digits after it.
+    const auto letter = [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+    const auto letterOrDigit = [&letter](QChar c) { return letter(c) || (c >= u'0' && c <= u'9'); };
     auto parts = bare.split(QLatin1Char('_'));
+    const QString& language = parts.front();
+    if (language.size() < 2 || language.size() > 3 ||
+        !std::all_of(language.begin(), language.end(), letter) ||
+        !std::all_of(parts.begin() + 1, parts.end(), [&letterOrDigit](const QString& part) {
+            return !part.isEmpty() && std::all_of(part.begin(), part.end(), letterOrDigit);
+        }))
+        return std::nullopt;
     parts.front() = parts.front().toLower();
     for (qsizetype i = 1; i < parts.size(); ++i) {
         if (parts[i].size() == 2)
