@@ -4,6 +4,7 @@
 #include "qor/app/QorAppBinding.h"
 #include "qor/app/WorkTimeTrackerScreen.h"
 #include "qor/core/QorBuildVersion.h"
+#include "qor/core/QorNextTurn.h"
 #include "qor/core/QorUnawaited.h"
 #include "qor/state/QorBareLayout.h"
 #include "qor/state/QorConsumer.h"
@@ -21,7 +22,9 @@
 #include "qor/ui_kit/theme/QorDarkModeModel.h"
 #include "qor/ui_kit/theme/QorViewContext.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QUuid>
 #include <QVBoxLayout>
 
@@ -35,6 +38,22 @@ template <class T> auto handOver(std::unique_ptr<T> object)
     return [holder = std::make_shared<std::unique_ptr<T>>(std::move(object))](QWidget*) {
         return std::move(*holder);
     };
+}
+
+// The first frame is the settled one. The locale model decides a turn of the event loop after
+// the tree is set up, and the frame applies its decision a turn later; until then `root` does not
+// paint. Then the texts that changed, and the views made meanwhile, are laid out before anything
+// is painted.
+QCoro::Task<> initLocaleBeforeFirstFrame(QorLocaleModel& model, std::shared_ptr<QPointer<QWidget>> root)
+{
+    const auto paint = qScopeGuard([root] {
+        if (!*root)
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        (*root)->setUpdatesEnabled(true);
+    });
+    co_await model.initLocale();
+    co_await QorNextTurn{};
 }
 
 } // namespace
@@ -72,6 +91,7 @@ QWidget* WorkTimeTrackerApp::root(std::unique_ptr<IApplication> application)
     QorCustomerThemeModel* theme = themeModel.get();
     QorCustomerSchemeModel* scheme = schemeModel.get();
 
+    auto rootView = std::make_shared<QPointer<QWidget>>();
     std::vector<QorProviderBase*> registrations{
         new QorProvider<IApplication>(handOver(std::move(application))),
         new QorProvider<QorCustomerThemeModel>(handOver(std::move(themeModel))),
@@ -79,7 +99,9 @@ QWidget* WorkTimeTrackerApp::root(std::unique_ptr<IApplication> application)
         new QorProvider<QorDarkModeModel>(
             [](QWidget*) { return std::make_unique<QorDarkModeModel>(ThemeMode::light); }),
         new QorProvider<QorLocaleModel>([](QWidget*) { return std::make_unique<QorLocaleModel>(); },
-                                        [](QorLocaleModel& model) { startUnawaited(model.initLocale()); }),
+                                        [rootView](QorLocaleModel& model) {
+                                            startUnawaited(initLocaleBeforeFirstFrame(model, rootView));
+                                        }),
         new QorProvider<QorBusyModel>([](QWidget*) { return std::make_unique<QorBusyModel>(); }),
         new QorProvider<QorViewContext>([](QWidget*) { return QorViewContext::app; }),
         new QorProvider<QorScaffoldModel>(
@@ -87,8 +109,11 @@ QWidget* WorkTimeTrackerApp::root(std::unique_ptr<IApplication> application)
             [](QorScaffoldModel& model) { startUnawaited(model.load()); }),
         new QorProvider<QorBuildVersion>([](QWidget*) { return QorBuildVersion::current(); }),
     };
-    return new QorMultiProvider(QUuid::createUuid().toString(QUuid::WithoutBraces), std::move(registrations),
-                                new WorkTimeTrackerApp);
+    auto* root = new QorMultiProvider(QUuid::createUuid().toString(QUuid::WithoutBraces),
+                                      std::move(registrations), new WorkTimeTrackerApp);
+    *rootView = root;
+    root->setUpdatesEnabled(false);
+    return root;
 }
 
 } // namespace qor

@@ -1,5 +1,7 @@
+#include "QorTestPrinters.h"
 #include "qor/app/WorkTimeTrackerEntry.h"
 #include "qor/state/QorProvider.h"
+#include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/localization/QorIntl.h"
 #include "qor/ui_kit/localization/QorLocaleModel.h"
 #include "qor/ui_kit/localization/QorLocalizations.h"
@@ -162,6 +164,49 @@ TEST_F(WorkTimeTrackerRunTest, TheNextStartOpensWhereTheLastOneWasLeft)
         EXPECT_EQ(window->size(), QSize(810, 710));
         EXPECT_EQ(window->pos(), QPoint(41, 31));
     });
+}
+
+// Notes what the main screen looks like at its first paint, before anything can correct it.
+class FirstPaintProbe : public QObject
+{
+public:
+    bool seen = false;
+    QString notice;
+    bool noticeFits = false;
+    int scaffoldWidth = 0;
+    int windowWidth = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!seen && event->type() == QEvent::Paint && watched->objectName() == QLatin1String("timerCard")) {
+            seen = true;
+            const QWidget* window = static_cast<QWidget*>(watched)->window();
+            const auto* text = window->findChild<QorText*>(QStringLiteral("withoutMultipress"));
+            notice = text->text();
+            noticeFits = text->width() >= text->sizeHint().width();
+            scaffoldWidth = window->findChild<QWidget*>(QStringLiteral("screenScaffold"))->width();
+            windowWidth = window->width();
+        }
+        return false;
+    }
+};
+
+// What a user sees first stays: the screen is first painted in the user's language, which is
+// settled from the event loop after the window gets its content, with its texts measured in that
+// language and laid out at the window's size.
+TEST_F(WorkTimeTrackerRunTest, TheFirstPaintShowsTheSettledLanguageAndLayout)
+{
+    QorIntl::setPlatformLocaleSource([] { return QStringLiteral("en_US"); });
+    FirstPaintProbe first;
+    qApp->installEventFilter(&first);
+    runWith([&first](QWidget*, QorApp*) { EXPECT_TRUE(QTest::qWaitFor([&first] { return first.seen; })); });
+    qApp->removeEventFilter(&first);
+
+    ASSERT_TRUE(first.seen);
+    EXPECT_EQ(first.notice, QStringLiteral("The timer runs without MultiPress"));
+    EXPECT_TRUE(first.noticeFits);
+    EXPECT_EQ(first.scaffoldWidth, first.windowWidth);
 }
 
 struct LocaleCase

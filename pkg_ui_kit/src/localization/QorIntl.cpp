@@ -1,9 +1,9 @@
 #include "qor/ui_kit/localization/QorIntl.h"
 
-#include <QCoreApplication>
+#include "qor/core/QorNextTurn.h"
+
 #include <QLocale>
 #include <algorithm>
-#include <coroutine>
 
 namespace qor {
 
@@ -31,18 +31,6 @@ std::function<QString()>& platformLocaleSource()
     return source;
 }
 
-// Resumes the awaiting coroutine from the event loop, the way a platform's answer arrives.
-struct AnswerFromTheLoop
-{
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> waiting) const
-    {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [waiting] { waiting.resume(); }, Qt::QueuedConnection);
-    }
-    void await_resume() const noexcept {}
-};
-
 } // namespace
 
 const std::optional<QString>& QorIntl::defaultLocale()
@@ -64,7 +52,7 @@ QCoro::Task<QString> QorIntl::findSystemLocale()
 {
     // The locale model is made while the view tree is being set up and decides with the
     // application object found through that tree: the answer comes once the set-up is done.
-    co_await AnswerFromTheLoop{};
+    co_await QorNextTurn{};
     if (auto locale = canonicalizedLocale(platformLocaleSource()()))
         systemLocaleValue() = *locale;
     co_return systemLocaleValue();
