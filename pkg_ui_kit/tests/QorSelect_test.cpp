@@ -16,13 +16,13 @@ using namespace qor;
 
 namespace {
 
-struct Fixture
+struct SelectFixture
 {
     QWidget window;
     QorSelect<QString>* select;
     std::vector<std::optional<QString>> changes;
 
-    Fixture(std::vector<QString> items, bool disabled, std::optional<QString> value = std::nullopt)
+    SelectFixture(std::vector<QString> items, bool disabled, std::optional<QString> value = std::nullopt)
     {
         select = new QorSelect<QString>(
             std::move(value), std::move(items), disabled,
@@ -41,7 +41,7 @@ struct Fixture
 
 TEST(QorSelectTest, ClickOpensPopupBelowAndChoosingReportsTheItem)
 {
-    Fixture f({QStringLiteral("Alice"), QStringLiteral("Bob")}, false, QStringLiteral("Bob"));
+    SelectFixture f({QStringLiteral("Alice"), QStringLiteral("Bob")}, false, QStringLiteral("Bob"));
     ASSERT_NE(f.select->field()->findChild<QorText*>(), nullptr);
     EXPECT_EQ(f.select->field()->findChild<QorText*>()->text(), QStringLiteral("Bob"));
 
@@ -80,7 +80,7 @@ TEST(QorSelectTest, ClickOpensPopupBelowAndChoosingReportsTheItem)
 
 TEST(QorSelectTest, KeyboardOpensMovesThroughChoosesAndCloses)
 {
-    Fixture f({QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carol")}, false);
+    SelectFixture f({QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carol")}, false);
     f.window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
     QWidget* field = f.select->field();
@@ -110,7 +110,7 @@ TEST(QorSelectTest, KeyboardOpensMovesThroughChoosesAndCloses)
 
 TEST(QorSelectTest, EmptyListOpensAnEmptyPopup)
 {
-    Fixture f({}, false);
+    SelectFixture f({}, false);
     f.select->openPopup();
     ASSERT_NE(f.select->popup(), nullptr);
     EXPECT_TRUE(f.select->popup()->findChildren<QorSelectItemButtonBase*>().isEmpty());
@@ -121,12 +121,12 @@ TEST(QorSelectTest, PopupNeverExceeds300By300)
     std::vector<QString> items;
     for (int i = 0; i < 40; ++i)
         items.push_back(QStringLiteral("A rather long operation name that keeps going, number %1").arg(i));
-    Fixture many(items, false);
+    SelectFixture many(items, false);
     many.select->openPopup();
     ASSERT_NE(many.select->popup(), nullptr);
     EXPECT_EQ(many.select->popup()->size(), QSize(300, 300));
 
-    Fixture few({QStringLiteral("A"), QStringLiteral("B")}, false);
+    SelectFixture few({QStringLiteral("A"), QStringLiteral("B")}, false);
     few.select->openPopup();
     ASSERT_NE(few.select->popup(), nullptr);
     EXPECT_LT(few.select->popup()->width(), 300);
@@ -135,7 +135,7 @@ TEST(QorSelectTest, PopupNeverExceeds300By300)
 
 TEST(QorSelectTest, DisabledSelectIsDimmedNeverOpensAndNeverReports)
 {
-    Fixture f({QStringLiteral("Alice")}, true, QStringLiteral("Alice"));
+    SelectFixture f({QStringLiteral("Alice")}, true, QStringLiteral("Alice"));
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(f.select->disabledArea()->graphicsEffect());
     ASSERT_NE(effect, nullptr);
     EXPECT_DOUBLE_EQ(effect->opacity(), 0.6);
@@ -157,7 +157,7 @@ TEST(QorSelectTest, DisabledSelectIsDimmedNeverOpensAndNeverReports)
 
 TEST(QorSelectTest, LongLabelWrapsAndItsEntryGrowsToShowEveryLine)
 {
-    Fixture f(
+    SelectFixture f(
         {QStringLiteral("Short"),
          QStringLiteral("An operation name far too long to fit on one line of a popup that is 300 wide")},
         false);

@@ -9,13 +9,13 @@ using namespace qor;
 
 namespace {
 
-struct Fixture
+struct TooltipFixture
 {
     QWidget window;
     QWidget* child = new QWidget;
     QorTooltip* tooltip;
 
-    explicit Fixture(const QString& message)
+    explicit TooltipFixture(const QString& message)
     {
         child->setFixedSize(80, 30);
         tooltip = new QorTooltip(message, child);
@@ -46,7 +46,7 @@ struct Fixture
 TEST(QorTooltipTest, BlankMessagesShowNothingAndAddNothing)
 {
     for (const QString& message : {QString(), QStringLiteral("   "), QString(QStringLiteral("\t\n"))}) {
-        Fixture f(message);
+        TooltipFixture f(message);
         EXPECT_EQ(f.wait(), nullptr);
         f.send(QEvent::Enter);
         EXPECT_EQ(f.tooltip->tooltipWindow(), nullptr);
@@ -56,7 +56,7 @@ TEST(QorTooltipTest, BlankMessagesShowNothingAndAddNothing)
 
 TEST(QorTooltipTest, ShowsBelowTheChildCentredAfterTheWait)
 {
-    Fixture f(QStringLiteral("Dock the drawer"));
+    TooltipFixture f(QStringLiteral("Dock the drawer"));
     f.send(QEvent::Enter);
     ASSERT_NE(f.wait(), nullptr);
     EXPECT_TRUE(f.wait()->isActive());
@@ -79,7 +79,7 @@ TEST(QorTooltipTest, ShowsBelowTheChildCentredAfterTheWait)
 
 TEST(QorTooltipTest, LeavingWithinTheWaitShowsNothing)
 {
-    Fixture f(QStringLiteral("Dock the drawer"));
+    TooltipFixture f(QStringLiteral("Dock the drawer"));
     f.send(QEvent::Enter);
     f.send(QEvent::Leave);
     EXPECT_FALSE(f.wait()->isActive());

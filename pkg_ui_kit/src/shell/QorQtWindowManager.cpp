@@ -46,11 +46,12 @@ QCoro::Task<> QorQtWindowManager::ensureInitialized()
 QCoro::Task<> QorQtWindowManager::applyOptions(const QorWindowOptions& options)
 {
     createWindow();
-    Qt::WindowFlags flags = _window->windowFlags() | Qt::Window | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                            Qt::WindowCloseButtonHint;
+    // The type is chosen, not cleared: Qt::Tool shares Qt::Window's bit. New flags hide a shown
+    // window, so flags that are already set are not set again.
+    Qt::WindowFlags flags = options.skipTaskbar ? Qt::Tool : Qt::Window;
+    flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+             Qt::WindowCloseButtonHint;
     flags.setFlag(Qt::FramelessWindowHint, options.titleBarStyle == QorTitleBarStyle::hidden);
-    flags.setFlag(Qt::Tool, options.skipTaskbar);
     if (flags != _window->windowFlags())
         _window->setWindowFlags(flags);
     if (_window->isFullScreen() || _window->isMaximized() || _window->isMinimized())

@@ -1,0 +1,98 @@
+#include "qor/core/QorWaitFor.h"
+#include "qor/ui_kit/shell/QorQtWindowManager.h"
+
+#include <QEvent>
+#include <gtest/gtest.h>
+#include <ostream>
+
+using namespace qor;
+
+namespace {
+
+// Counts the times the window is hidden: each one unmaps it on the desktop.
+class HideCounter : public QObject
+{
+public:
+    int hides = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            ++hides;
+        return false;
+    }
+};
+
+struct OptionsCase
+{
+    const char* name;
+    QorWindowOptions options;
+    Qt::WindowType type;
+    bool frameless;
+};
+
+void PrintTo(const OptionsCase& options, std::ostream* out)
+{
+    *out << options.name;
+}
+
+class QorQtWindowManagerOptionsTest : public ::testing::TestWithParam<OptionsCase>
+{
+};
+
+// Start-up applies the options once before the window is shown and once after; the second time
+// must not hide and show the window again.
+TEST_P(QorQtWindowManagerOptionsTest, SameOptionsAgainKeepTheShownWindowUp)
+{
+    const OptionsCase& options = GetParam();
+    QorQtWindowManager manager;
+    waitForResult(manager.waitUntilReadyToShow(options.options, [&manager] { return manager.show(); }));
+    QWidget* window = manager.window();
+    ASSERT_TRUE(window->isVisible());
+    HideCounter counter;
+    window->installEventFilter(&counter);
+
+    waitForResult(manager.waitUntilReadyToShow(options.options, nullptr));
+
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(counter.hides, 0);
+    EXPECT_EQ(window->windowType(), options.type);
+    EXPECT_EQ(window->windowFlags().testFlag(Qt::FramelessWindowHint), options.frameless);
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(window->windowTitle(), options.options.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, QorQtWindowManagerOptionsTest,
+    ::testing::Values(OptionsCase{"normal",
+                                  {QSizeF(455, 665), false, QStringLiteral("Qor"), QorTitleBarStyle::normal},
+                                  Qt::Window,
+                                  false},
+                      OptionsCase{"hiddenTitleBar",
+                                  {std::nullopt, false, QStringLiteral("Qor"), QorTitleBarStyle::hidden},
+                                  Qt::Window,
+                                  true},
+                      OptionsCase{"skipTaskbar",
+                                  {std::nullopt, true, QStringLiteral("Qor"), QorTitleBarStyle::normal},
+                                  Qt::Tool,
+                                  false}),
+    [](const ::testing::TestParamInfo<OptionsCase>& info) { return std::string(info.param.name); });
+
+TEST(QorQtWindowManagerTest, ChangedOptionsReachTheWindow)
+{
+    QorQtWindowManager manager;
+    waitForResult(
+        manager.waitUntilReadyToShow({std::nullopt, true, QStringLiteral("Qor"), QorTitleBarStyle::hidden},
+                                     [&manager] { return manager.show(); }));
+    waitForResult(
+        manager.waitUntilReadyToShow({std::nullopt, false, QStringLiteral("Qor"), QorTitleBarStyle::normal},
+                                     [&manager] { return manager.show(); }));
+
+    QWidget* window = manager.window();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowType(), Qt::Window);
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+} // namespace
