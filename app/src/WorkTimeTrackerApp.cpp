@@ -22,7 +22,6 @@
 #include "qor/ui_kit/theme/QorDarkModeModel.h"
 #include "qor/ui_kit/theme/QorViewContext.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QUuid>
@@ -40,17 +39,13 @@ template <class T> auto handOver(std::unique_ptr<T> object)
     };
 }
 
-// The first frame is the settled one. The locale model decides a turn of the event loop after
-// the tree is set up, and the frame applies its decision a turn later; until then `root` does not
-// paint. Then the texts that changed, and the views made meanwhile, are laid out before anything
-// is painted.
-QCoro::Task<> initLocaleBeforeFirstFrame(QorLocaleModel& model, std::shared_ptr<QPointer<QWidget>> root)
+// The locale model decides a turn of the event loop after the tree is set up, and the frame
+// applies its decision a turn later: then the root has settled.
+QCoro::Task<> initLocale(QorLocaleModel& model, std::function<void()> onSettled)
 {
-    const auto paint = qScopeGuard([root] {
-        if (!*root)
-            return;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        (*root)->setUpdatesEnabled(true);
+    const auto settled = qScopeGuard([onSettled = std::move(onSettled)] {
+        if (onSettled)
+            onSettled();
     });
     co_await model.initLocale();
     co_await QorNextTurn{};
@@ -84,14 +79,13 @@ QorApp* WorkTimeTrackerApp::frame() const
     return findChild<QorApp*>();
 }
 
-QWidget* WorkTimeTrackerApp::root(std::unique_ptr<IApplication> application)
+QWidget* WorkTimeTrackerApp::root(std::unique_ptr<IApplication> application, std::function<void()> onSettled)
 {
     auto themeModel = std::make_unique<QorCustomerThemeModel>(QorCustomerTheme::neutral);
     auto schemeModel = std::make_unique<QorCustomerSchemeModel>(QorCustomerSchemes::_schemeNeutral());
     QorCustomerThemeModel* theme = themeModel.get();
     QorCustomerSchemeModel* scheme = schemeModel.get();
 
-    auto rootView = std::make_shared<QPointer<QWidget>>();
     std::vector<QorProviderBase*> registrations{
         new QorProvider<IApplication>(handOver(std::move(application))),
         new QorProvider<QorCustomerThemeModel>(handOver(std::move(themeModel))),
@@ -99,8 +93,8 @@ QWidget* WorkTimeTrackerApp::root(std::unique_ptr<IApplication> application)
         new QorProvider<QorDarkModeModel>(
             [](QWidget*) { return std::make_unique<QorDarkModeModel>(ThemeMode::light); }),
         new QorProvider<QorLocaleModel>([](QWidget*) { return std::make_unique<QorLocaleModel>(); },
-                                        [rootView](QorLocaleModel& model) {
-                                            startUnawaited(initLocaleBeforeFirstFrame(model, rootView));
+                                        [onSettled = std::move(onSettled)](QorLocaleModel& model) {
+                                            startUnawaited(initLocale(model, onSettled));
                                         }),
         new QorProvider<QorBusyModel>([](QWidget*) { return std::make_unique<QorBusyModel>(); }),
         new QorProvider<QorViewContext>([](QWidget*) { return QorViewContext::app; }),
@@ -109,11 +103,8 @@ QWidget* WorkTimeTrackerApp::root(std::unique_ptr<IApplication> application)
             [](QorScaffoldModel& model) { startUnawaited(model.load()); }),
         new QorProvider<QorBuildVersion>([](QWidget*) { return QorBuildVersion::current(); }),
     };
-    auto* root = new QorMultiProvider(QUuid::createUuid().toString(QUuid::WithoutBraces),
-                                      std::move(registrations), new WorkTimeTrackerApp);
-    *rootView = root;
-    root->setUpdatesEnabled(false);
-    return root;
+    return new QorMultiProvider(QUuid::createUuid().toString(QUuid::WithoutBraces), std::move(registrations),
+                                new WorkTimeTrackerApp);
 }
 
 } // namespace qor

@@ -10,6 +10,7 @@
 #include "qor/ui_kit/shell/QorWindowManager.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <cstdio>
 #include <exception>
 
@@ -20,6 +21,9 @@ int WorkTimeTrackerEntry::run()
     QApplication::setApplicationName(QStringLiteral("qor-work-time-tracker"));
     QorQtWindowManager windowManager;
     QorWindowManager::setInstance(&windowManager);
+    // The window appears with the root's first settled frame, not empty before it nor in a
+    // language it is about to leave; a root that never settled would still get its window.
+    windowManager.holdShow(std::chrono::seconds(1));
 
     std::unique_ptr<IApplication> application;
     try {
@@ -28,7 +32,13 @@ int WorkTimeTrackerEntry::run()
         std::fprintf(stderr, "Start-up failed: %s\n", error.what());
         return 1;
     }
-    windowManager.setContent(WorkTimeTrackerApp::root(std::move(application)));
+    QWidget* root = WorkTimeTrackerApp::root(std::move(application), [manager = QPointer(&windowManager)] {
+        if (manager)
+            manager->releaseShow();
+    });
+    windowManager.setContent(root);
+    // Set up while the window is held, so that it settles: its shared objects are made as it is polished.
+    root->ensurePolished();
     return QApplication::exec();
 }
 

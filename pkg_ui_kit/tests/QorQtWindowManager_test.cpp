@@ -2,6 +2,8 @@
 #include "qor/ui_kit/shell/QorQtWindowManager.h"
 
 #include <QEvent>
+#include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -93,6 +95,44 @@ TEST(QorQtWindowManagerTest, ChangedOptionsReachTheWindow)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowType(), Qt::Window);
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+TEST(QorQtWindowManagerTest, AHeldWindowAppearsWhenReleased)
+{
+    QorQtWindowManager manager;
+    manager.holdShow(std::chrono::hours(1));
+    waitForResult(manager.waitUntilReadyToShow(
+        {QSizeF(455, 665), false, QStringLiteral("Qor"), QorTitleBarStyle::normal},
+        [&manager] { return manager.show(); }));
+    waitForResult(manager.focus());
+    QWidget* window = manager.window();
+    EXPECT_FALSE(window->isVisible());
+
+    manager.releaseShow();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->size(), QSize(455, 665));
+}
+
+TEST(QorQtWindowManagerTest, AReleaseShowsOnlyAWindowThatWasAskedTo)
+{
+    QorQtWindowManager manager;
+    manager.holdShow(std::chrono::hours(1));
+    waitForResult(manager.ensureInitialized());
+    manager.releaseShow();
+    EXPECT_FALSE(manager.window()->isVisible());
+
+    waitForResult(manager.show());
+    EXPECT_TRUE(manager.window()->isVisible());
+}
+
+TEST(QorQtWindowManagerTest, AHoldEndsByItself)
+{
+    QorQtWindowManager manager;
+    manager.holdShow(std::chrono::milliseconds(20));
+    waitForResult(manager.show());
+    EXPECT_FALSE(manager.window()->isVisible());
+
+    EXPECT_TRUE(QTest::qWaitFor([&manager] { return manager.window()->isVisible(); }));
 }
 
 } // namespace

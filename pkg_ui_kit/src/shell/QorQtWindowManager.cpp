@@ -4,7 +4,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace qor {
 
@@ -62,22 +64,47 @@ QCoro::Task<> QorQtWindowManager::applyOptions(const QorWindowOptions& options)
     co_return;
 }
 
+void QorQtWindowManager::holdShow(std::chrono::milliseconds atMost)
+{
+    _showHeld = true;
+    QTimer::singleShot(atMost, this, &QorQtWindowManager::releaseShow);
+}
+
+void QorQtWindowManager::releaseShow()
+{
+    _showHeld = false;
+    // The window may be gone by the time the hold runs out.
+    if (std::exchange(_showRequested, false) && _window)
+        reveal();
+}
+
 QCoro::Task<> QorQtWindowManager::show()
 {
     createWindow();
+    if (_showHeld)
+        _showRequested = true;
+    else
+        reveal();
+    co_return;
+}
+
+void QorQtWindowManager::reveal()
+{
     if (_window->isMinimized())
         _window->showNormal();
     _window->show();
     _window->raise();
     _window->activateWindow();
-    co_return;
 }
 
 QCoro::Task<> QorQtWindowManager::focus()
 {
     createWindow();
-    _window->raise();
-    _window->activateWindow();
+    // A held window takes the focus when it appears.
+    if (!_showHeld) {
+        _window->raise();
+        _window->activateWindow();
+    }
     co_return;
 }
 
@@ -137,6 +164,11 @@ bool QorQtWindowManager::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == _window) {
         switch (event->type()) {
+        case QEvent::Show:
+            // Its children are shown and the window is not yet on the screen: what they built as
+            // they were shown is laid out now, so that the window appears laid out.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            break;
         case QEvent::Resize:
             notifyResize();
             break;

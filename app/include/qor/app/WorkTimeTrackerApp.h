@@ -3,6 +3,7 @@
 #include "qor/core_ui/IApplication.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace qor {
@@ -20,8 +21,9 @@ public:
     QorApp* frame() const;
 
     // The nine shared objects, registered in order around the root view; `application` is the
-    // entry's application object.
-    static QWidget* root(std::unique_ptr<IApplication> application);
+    // entry's application object. `onSettled` runs once the root has applied the user's language,
+    // from the event loop after the root is set up (polished).
+    static QWidget* root(std::unique_ptr<IApplication> application, std::function<void()> onSettled = {});
 };
 
 } // namespace qor

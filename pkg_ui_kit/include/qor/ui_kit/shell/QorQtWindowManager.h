@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 
 namespace qor {
 
@@ -21,6 +22,11 @@ public:
     QWidget* window() const { return _window; }
     // Puts `content` into the main window, replacing what was there.
     void setContent(QWidget* content);
+    // While held, a window asked to show (or to take the focus) stays off the screen until it is
+    // released, so that it appears with a settled first frame instead of empty before it; after
+    // `atMost` it is released in any case.
+    void holdShow(std::chrono::milliseconds atMost);
+    void releaseShow();
 
     QCoro::Task<> ensureInitialized() override;
     QCoro::Task<> show() override;
@@ -39,9 +45,12 @@ protected:
 
 private:
     void createWindow();
+    void reveal();
 
     QPointer<QWidget> _window;
     bool _preventClose = false;
+    bool _showHeld = false;
+    bool _showRequested = false;
 };
 
 } // namespace qor
