@@ -681,6 +681,7 @@ QWidget* WorkTimeTrackerScreen::_buildControlButtons()
     auto* rows = bareColumn(block, kGap);
     QHBoxLayout* buttons = nullptr;
     const WorkState state = _tracker->state.value();
+    std::vector<std::pair<QorButton*, std::function<bool(WorkState)>>> lit;
     for (std::size_t index = 0; index < controls.size(); ++index) {
         const Control& control = controls[index];
         if (index % 2 == 0) {
@@ -692,10 +693,19 @@ QWidget* WorkTimeTrackerScreen::_buildControlButtons()
                                                control.label, control.action);
         button->setObjectName(control.name);
         buttons->addWidget(button, 1);
-        _tracker->state.addListener(button, [this, button, enabledIn = control.enabledIn] {
-            button->setDisabled(!enabledIn(_tracker->state.value()));
-        });
+        lit.emplace_back(button, control.enabledIn);
     }
+    // Lit first, then darkened: a focused button that goes dark hands the keyboard focus on to
+    // the next button, which must be lit by then.
+    _tracker->state.addListener(block, [this, lit] {
+        const WorkState now = _tracker->state.value();
+        for (bool enabling : {true, false}) {
+            for (const auto& [button, enabledIn] : lit) {
+                if (enabledIn(now) == enabling)
+                    button->setDisabled(!enabling);
+            }
+        }
+    });
     return block;
 }
 

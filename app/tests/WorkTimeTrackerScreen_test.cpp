@@ -800,6 +800,24 @@ TEST_F(WorkTimeTrackerScreenTest, TabRunsFromTheMenuThroughTheTimerButtonsInRead
     EXPECT_EQ(order, names);
 }
 
+// Pressing a button from the keyboard leaves the focus on the button that is lit next, not on
+// one that has just gone dark.
+TEST_F(WorkTimeTrackerScreenTest, TheKeyboardFocusMovesOnToTheNextLitButton)
+{
+    chooseWork();
+    const auto focused = [&](const QString& name) {
+        return window->focusWidget() == part<QorButton>(name)->kitButton();
+    };
+
+    press(QStringLiteral("button.start"));
+    ASSERT_TRUE(waitUntil([&] { return tracker->state.value() == WorkState::running; }));
+    EXPECT_TRUE(focused(QStringLiteral("button.pause")));
+
+    QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return tracker->state.value() == WorkState::paused; }));
+    EXPECT_TRUE(focused(QStringLiteral("button.resume")));
+}
+
 // Renders the window in each situation the user meets and checks on each picture what the user
 // looks at: the card, which buttons are lit and in what colour, the dialog's answers, the drawer.
 TEST_F(WorkTimeTrackerScreenTest, Screenshots)
