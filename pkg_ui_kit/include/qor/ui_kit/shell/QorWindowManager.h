@@ -39,8 +39,9 @@ public:
     virtual QCoro::Task<> setPreventClose(bool preventClose) = 0;
     virtual QCoro::Task<> destroy() = 0;
 
-    // Whether the window has had its first resize event, the size it was shown at. Start-up
-    // shows the window before the views that listen exist, so they ask instead of waiting.
+    // Whether the window has had its first resize event, the size it was shown at. A window may
+    // be shown before the views that listen exist (a restore, or a start-up whose hold ran out),
+    // so they ask instead of waiting.
     bool hasResized() const { return _resized; }
 
     void addListener(QorWindowListener* listener);
