@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -187,9 +189,12 @@ void YamlWriter::write(const nlohmann::ordered_json& value)
     case nlohmann::ordered_json::value_t::number_float: {
         const double number = value.get<double>();
         // The emitter gives a whole number without a fraction, which reads back as an integer.
-        if (std::isfinite(number) && number == std::trunc(number))
-            out << QString::number(number, 'f', 1).toStdString();
-        else
+        // Written here with one, and with the sign of a negative zero, which Qt's form drops.
+        if (std::isfinite(number) && number == std::trunc(number)) {
+            std::array<char, std::numeric_limits<double>::max_exponent10 + 4> digits;
+            const auto end = std::to_chars(digits.begin(), digits.end(), number, std::chars_format::fixed, 1).ptr;
+            out << std::string(digits.begin(), end);
+        } else
             out << number;
         return;
     }
