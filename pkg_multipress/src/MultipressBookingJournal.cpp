@@ -33,9 +33,9 @@ std::vector<MultipressBooking> MultipressBookingJournal::read() const
     QFile file(_path);
     if (!file.exists())
         return {};
+    // Bookings that cannot be read are still the user's: kept aside, they are never written over.
     if (!file.open(QIODevice::ReadOnly))
-        throw fileError(
-            QStringLiteral("Cannot read the bookings journal %1: %2").arg(_path, file.errorString()));
+        _moveAside(file.errorString());
     if (file.size() > kMaxFileSize)
         _moveAside(QStringLiteral("it is larger than %1 bytes").arg(kMaxFileSize));
     const QByteArray bytes = file.readAll();
@@ -56,6 +56,14 @@ std::vector<MultipressBooking> MultipressBookingJournal::read() const
 
 void MultipressBookingJournal::write(const std::vector<MultipressBooking>& bookings) const
 {
+    // A journal left in place because it could not be moved aside still holds its bookings.
+    if (QFileInfo::exists(_path)) {
+        QFile existing(_path);
+        if (!existing.open(QIODevice::ReadOnly))
+            throw fileError(
+                QStringLiteral("The bookings journal %1 cannot be read (%2) and is not written over")
+                    .arg(_path, existing.errorString()));
+    }
     if (bookings.empty()) {
         if (QFile::exists(_path) && !QFile::remove(_path))
             throw fileError(QStringLiteral("Cannot remove the bookings journal %1").arg(_path));

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace qor;
 using ::testing::HasSubstr;
@@ -92,5 +94,55 @@ TEST(MultipressBookingJournalTest, aJournalThatCannotBeReadIsMovedAsideAndReport
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), c.content);
         EXPECT_TRUE(journal.read().empty()) << "moved aside, so read only once";
+    }
+}
+
+TEST(MultipressBookingJournalTest, aJournalThatCannotBeOpenedIsKeptAsideAndNeverWrittenOver)
+{
+    // Root reads a file of mode 000 too, so other things that cannot be opened stand in for it.
+    struct Case
+    {
+        const char* name;
+        std::function<bool(const QString&)> plant;
+        QDir::Filters kind;
+    };
+    const Case cases[] = {
+        {"a socket",
+         [](const QString& path) {
+             return ::mknod(QFile::encodeName(path).constData(), S_IFSOCK | 0600, 0) == 0;
+         },
+         QDir::System},
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }, QDir::Dirs},
+    };
+    const std::vector<MultipressBooking> waiting{booking(MultipressBooking::Transition::pause, 1)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        const MultipressBookingJournal journal(folder.filePath(QStringLiteral("bookings.json")));
+        ASSERT_TRUE(c.plant(journal.path()));
+        const auto aside = [&folder, &c] {
+            return QDir(folder.path())
+                .entryList({QStringLiteral("bookings.json.corrupt-*")}, c.kind | QDir::NoDotAndDotDot);
+        };
+
+        // Left in place (as when it cannot be moved aside), it is neither replaced nor removed.
+        EXPECT_THROW(journal.write(waiting), std::runtime_error);
+        EXPECT_THROW(journal.write({}), std::runtime_error);
+        EXPECT_TRUE(QFileInfo(journal.path()).exists() && !QFileInfo(journal.path()).isFile());
+
+        try {
+            journal.read();
+            ADD_FAILURE() << "the journal was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(),
+                        HasSubstr("kept as " +
+                                  folder.filePath(QStringLiteral("bookings.json.corrupt-")).toStdString()));
+        }
+        EXPECT_EQ(aside().size(), 1);
+        EXPECT_FALSE(QFileInfo::exists(journal.path()));
+
+        journal.write(waiting);
+        EXPECT_EQ(journal.read(), waiting);
+        EXPECT_EQ(aside().size(), 1) << "the one kept aside stays";
     }
 }

@@ -20,7 +20,8 @@ public:
     // None when there is no journal. A journal that cannot be read is moved aside, so that it
     // is neither lost nor read again, and the throw says where it went.
     std::vector<MultipressBooking> read() const;
-    // Throws when the journal cannot be written.
+    // Throws when the journal cannot be written, and when a journal that cannot be read is in its
+    // place: that one is neither written over nor removed.
     void write(const std::vector<MultipressBooking>& bookings) const;
 
 private:
