@@ -1,12 +1,17 @@
 #include "qor/app/SingleInstanceGuard.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocalServer>
 #include <QLockFile>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -24,6 +29,17 @@ protected:
     QString lockPath() const
     {
         return _home.path() + QStringLiteral("/.cache/qor-work-time-tracker/tracker.lock");
+    }
+
+    // A lock file left with these contents days ago.
+    void leaveLock(const QByteArray& contents) const
+    {
+        QDir().mkpath(QFileInfo(lockPath()).path());
+        QFile file(lockPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
     }
 
     QTemporaryDir _home;
@@ -94,4 +110,63 @@ TEST_F(SingleInstanceGuardTest, theLockOfAKilledTrackerDoesNotBlock)
 
     SingleInstanceGuard next(_home.path());
     EXPECT_EQ(next.claim(), std::nullopt);
+}
+
+namespace {
+
+// Lock contents no process of this computer can be checked against. The process id is this live
+// test's own, so only the host tells it apart from a running holder.
+QByteArray ownLockLine()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+           QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n';
+}
+
+} // namespace
+
+TEST_F(SingleInstanceGuardTest, aLockThatNamesNoProcessOfThisComputerIsTakenOverWhenNothingListens)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray contents;
+    } cases[] = {
+        {"empty, as a power loss leaves it", QByteArray()},
+        {"garbage", QByteArray("\x7f\x01garbage\xff\n\n")},
+        {"another host name", ownLockLine() + "another-computer\n\n\n"},
+        {"another machine id",
+         ownLockLine() + QSysInfo::machineHostName().toUtf8() + "\n0123456789abcdef\n\n"},
+    };
+    for (const auto& lockCase : cases) {
+        SCOPED_TRACE(lockCase.name);
+        leaveLock(lockCase.contents);
+        SingleInstanceGuard guard(_home.path());
+        EXPECT_EQ(guard.claim(100ms), std::nullopt);
+        QLockFile lock(lockPath());
+        qint64 pid = 0;
+        EXPECT_TRUE(lock.getLockInfo(&pid, nullptr, nullptr));
+        EXPECT_EQ(pid, QCoreApplication::applicationPid()) << "the lock is written anew";
+    }
+}
+
+TEST_F(SingleInstanceGuardTest, aLockThatCannotBeCheckedStillBlocksWhileATrackerMayRun)
+{
+    leaveLock(QByteArray());
+    {
+        // A tracker that listens but is too busy to answer in time.
+        QLocalServer busy;
+        busy.setSocketOptions(QLocalServer::AbstractNamespaceOption);
+        SingleInstanceGuard guard(_home.path());
+        ASSERT_TRUE(busy.listen(guard.serverName()));
+        EXPECT_EQ(guard.claim(100ms), 1);
+    }
+    {
+        // A tracker between creating its lock and writing it: it holds the file locked.
+        QFile held(lockPath());
+        ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+        ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+        SingleInstanceGuard guard(_home.path());
+        EXPECT_EQ(guard.claim(100ms), 1);
+    }
+    EXPECT_TRUE(QFileInfo::exists(lockPath()));
 }

@@ -24,7 +24,8 @@ public:
 
     // nullopt when this process is the user's tracker: it then answers later starts. Otherwise
     // the exit code for this start: 0 when the running tracker took the request, 1 (with a line
-    // on standard error) when it did not answer within timeout.
+    // on standard error) when it did not answer within timeout. A lock that names no process of
+    // this computer (empty, unreadable, another host) is taken over when nothing listens.
     std::optional<int> claim(std::chrono::milliseconds timeout = std::chrono::milliseconds(800));
 
     const QString& serverName() const { return _serverName; }
@@ -34,7 +35,15 @@ signals:
     void showRequested();
 
 private:
-    bool _handOver(std::chrono::milliseconds timeout);
+    enum class HandOver
+    {
+        Shown,
+        NoAnswer,
+        NoListener
+    };
+
+    std::optional<int> _listen(std::chrono::milliseconds timeout);
+    HandOver _handOver(std::chrono::milliseconds timeout);
     void _answer();
 
     QLockFile _lock;
