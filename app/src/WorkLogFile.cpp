@@ -23,9 +23,17 @@ WorkLogFile::WorkLogFile(QString path) : _path(std::move(path))
 void WorkLogFile::append(const QString& line) const
 {
     QFile file(_path);
-    const QByteArray content = (line + QLatin1Char('\n')).toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(content) != content.size() ||
-        !file.flush())
+    QByteArray content = (line + QLatin1Char('\n')).toUtf8();
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
+        throw fileError(QStringLiteral("append to"), _path, file.errorString());
+    // A power cut can leave the last line without its line feed: the new line starts on a line of
+    // its own, or it would merge with the torn one and be unreadable too.
+    char last = '\n';
+    if (file.size() > 0 && ::pread(file.handle(), &last, 1, file.size() - 1) != 1)
+        throw fileError(QStringLiteral("append to"), _path, qt_error_string(errno));
+    if (last != '\n')
+        content.prepend('\n');
+    if (file.write(content) != content.size() || !file.flush())
         throw fileError(QStringLiteral("append to"), _path, file.errorString());
     if (::fsync(file.handle()) != 0)
         throw fileError(QStringLiteral("append to"), _path, qt_error_string(errno));

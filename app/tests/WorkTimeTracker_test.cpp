@@ -389,6 +389,29 @@ TEST_F(WorkTimeTrackerTest, LogLinesGoToTheFileOfTheDayTheyAreWritten)
     EXPECT_EQ(t.elapsedTime.value(), 2s);
 }
 
+TEST_F(WorkTimeTrackerTest, ALogLineIsAppendedOnALineOfItsOwn)
+{
+    // A power cut can leave the last line without its line feed, or the file empty.
+    const QString log = worklogs() + QStringLiteral("/worklog_2026-02-17.txt");
+    const std::pair<QByteArray, QString> cases[] = {
+        {"PAUSE: 2026-02-17 07:0", QStringLiteral("PAUSE: 2026-02-17 07:0\nRESUME: 2026-02-17 08:00:05\n")},
+        {"", QStringLiteral("RESUME: 2026-02-17 08:00:05\n")},
+        {"PAUSE: 2026-02-17 07:00:00\n",
+         QStringLiteral("PAUSE: 2026-02-17 07:00:00\nRESUME: 2026-02-17 08:00:05\n")},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before.toStdString());
+        writeState("state:2\nelapsedTimeSeconds:60\nsessionDate:2026-02-17\n");
+        QFile file(log);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+        file.close();
+        WorkTimeTracker& t = tracker();
+        QCoro::waitFor(t.resume());
+        EXPECT_EQ(read(log).toStdString(), after.toStdString());
+    }
+}
+
 struct LoadCase
 {
     const char* name;

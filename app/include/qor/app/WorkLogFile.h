@@ -20,7 +20,8 @@ public:
     const QString& path() const { return _path; }
 
     // Appends the line and a line feed, creating the file when missing, and syncs it to disk
-    // before returning, so a transition that was shown survives a power cut. Throws on failure.
+    // before returning, so a transition that was shown survives a power cut. A last line cut off
+    // by one is ended first. Throws on failure.
     void append(const QString& line) const;
     // The last whole line when it is an upper-case event and a date-time text; absent for a missing
     // or empty file and for a line that is none of ours. A line cut off by a crash is not whole:
