@@ -8,6 +8,7 @@
 #include "qor/core/QorPaths.h"
 #include "qor/core/QorStringExtension.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <stdexcept>
 
@@ -27,6 +28,17 @@ QString errorText(const std::exception& error)
 QorLogger& logger()
 {
     return QorLogger::named(QStringLiteral("WorkTimeTracker"));
+}
+
+// True when a date-time text of the log lies before the start of the saved work period.
+bool beforeSessionStart(const QString& logged, const std::optional<QString>& sessionStart)
+{
+    if (!sessionStart)
+        return false;
+    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+    const QDateTime line = QDateTime::fromString(logged, format);
+    const QDateTime start = QDateTime::fromString(*sessionStart, format);
+    return line.isValid() && start.isValid() && line < start;
 }
 
 } // namespace
@@ -263,7 +275,9 @@ void WorkTimeTracker::_mendFromLog(bool stateFileFound)
         debugPrint(QStringLiteral("Mended the timer state after \"%1: %2\" in today's log: %3")
                        .arg(last->event, last->text, what));
     };
-    if (last->event == u"STOP" && stateFileFound) {
+    // A STOP older than the saved work period ended an earlier one: the start of the saved one
+    // was not logged (a log that could not be written then).
+    if (last->event == u"STOP" && stateFileFound && !beforeSessionStart(last->text, _sessionStartTime)) {
         _clearWorkPeriod();
         _clearState();
         mended(QStringLiteral("finished the reset"));
