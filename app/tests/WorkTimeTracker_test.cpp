@@ -1,5 +1,6 @@
 #include "qor/app/WorkTimeTracker.h"
 #include "qor/core/QorLogger.h"
+#include "qor/core_ui/QorPreferences.h"
 #include "qor/multipress/MultipressDates.h"
 #include "support/Instants.h"
 
@@ -357,13 +358,19 @@ TEST_F(WorkTimeTrackerTest, FailedBookingsWaitInTheJournalAndGoFirstAtTheNextSta
     connector.failing = false;
     connector.takeRequests();
     now += 1h;
+    // The choice as the earlier run stored it.
+    QCoro::waitFor(QorPreferences::set(QStringLiteral("employeeId"), qint64(12)));
+    QCoro::waitFor(QorPreferences::set(QStringLiteral("operationId"), qint64(5)));
     RestartedTracker restarted([this] { return now; }, [this] { return connector.server(); },
                                [this] { return homePath; });
     restarted.initialize();
     EXPECT_EQ(restarted.waitingBookings(), 2u);
     QCoro::waitFor(restarted._loadEmployeeList());
 
-    EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT, GET worksheets, POST, GET list");
+    // Then the list, the chosen employee's operations and a look for a left-over worksheet.
+    EXPECT_EQ(
+        connector.takeRequests(),
+        "GET worksheets, PUT, GET worksheets, POST, GET list, GET info, GET worksheets, GET worksheets");
     ASSERT_EQ(connector.worksheets.size(), 1);
     const QJsonObject sheet = connector.worksheets[0].toObject();
     EXPECT_EQ(sheet[QStringLiteral("start_time")].toInteger(), toMultipressTimestamp(startedAt));

@@ -47,7 +47,6 @@ MultipressWrapper::MultipressWrapper(QorClock clock, ServerChoice server, QObjec
     : QObject(parent), _clock(std::move(clock)), _server(std::move(server))
 {
     _employeeLoadTimer.setSingleShot(true);
-    _employeeLoadTimer.setInterval(kEmployeeLoadDelay);
     connect(&_employeeLoadTimer, &QTimer::timeout, this,
             [this] { startUnawaited(_queue.run([this] { return _loadEmployeeList(); })); });
     _retryTimer.setSingleShot(true);
@@ -81,7 +80,8 @@ void MultipressWrapper::_loadEmployees()
     httpClient->baseHeaders().set(QStringLiteral("authorization"), QStringLiteral("Bearer ") + server.token);
     _httpClient = httpClient;
     _multipress = std::make_unique<MultipressClient>(httpClient, server.baseUrl());
-    _employeeLoadTimer.start();
+    _employeeLoadTimer.start(kEmployeeLoadDelay);
+    startUnawaited(_restoreSelection());
     if (_journal) {
         try {
             _waiting = _journal->read();
@@ -104,6 +104,17 @@ void MultipressWrapper::_saveJournal()
         _journal->write(_waiting);
     } catch (const std::exception& failure) {
         error(_logger(), QString::fromUtf8(failure.what()));
+    }
+}
+
+QCoro::Task<> MultipressWrapper::_restoreSelection()
+{
+    QPointer<MultipressWrapper> self(this);
+    try {
+        co_await _loadConfiguration();
+    } catch (const std::exception& failure) {
+        if (self)
+            error(_logger(), QString::fromUtf8(failure.what()));
     }
 }
 
@@ -132,17 +143,17 @@ QCoro::Task<> MultipressWrapper::_loadEmployeeList()
             employees.setValue(std::make_shared<const std::vector<EmployeesGetEmployeesListResponseEmployee>>(
                 std::move(prepress)));
         }
-        co_await _loadConfiguration();
-        if (!self)
-            co_return;
         co_await _loadOperations();
         co_return;
     } catch (const std::exception& exception) {
         failure = QString::fromUtf8(exception.what());
     } catch (...) {
     }
-    if (self)
-        error(_logger(), failure.isEmpty() ? kUnknownFailure : failure);
+    if (!self)
+        co_return;
+    error(_logger(), failure.isEmpty() ? kUnknownFailure : failure);
+    // A connector that was away at start-up still gets to fill the choice of employees.
+    _employeeLoadTimer.start(kRetryInterval);
 }
 
 QCoro::Task<> MultipressWrapper::_loadConfiguration()
@@ -197,7 +208,9 @@ QCoro::Task<> MultipressWrapper::_loadOperations()
     const bool bookingWaits = std::any_of(_waiting.begin(), _waiting.end(), [employee](const auto& booking) {
         return booking.employeeNumber == employee;
     });
-    if (!bookingWaits && selectedOperationId.value() > 0)
+    // A worksheet this run opened last is the running timer's, not a left-over.
+    const bool openedHere = _lastBooking && _lastBooking->employeeNumber == employee && _lastBooking->opens();
+    if (!bookingWaits && !openedHere && selectedOperationId.value() > 0)
         co_await _stopOperation(_bookingOf(MultipressBooking::Transition::pause));
 }
 
@@ -219,6 +232,20 @@ MultipressWrapper::_fetchOpenWorksheet(MultipressBooking booking)
     const auto worksheets = co_await _client().client().getConnectorEmployeesHandleWorkSheets(
         booking.time, booking.employeeNumber);
     co_return _openWorksheet(worksheets.data, booking.operationNumber);
+}
+
+QCoro::Task<std::optional<EmployeesGetEmployeeInfoResponseOperation>>
+MultipressWrapper::_offeredOperation(MultipressBooking booking)
+{
+    const auto details =
+        co_await _client().client().getConnectorEmployeesGetEmployeeInfo(booking.employeeNumber);
+    if (details.data.operations) {
+        for (const auto& operation : *details.data.operations) {
+            if (operation.operationNumber == booking.operationNumber)
+                co_return operation;
+        }
+    }
+    co_return std::nullopt;
 }
 
 QString MultipressWrapper::_worksheetForm(const MultipressBooking& booking)
@@ -258,6 +285,7 @@ QCoro::Task<> MultipressWrapper::_book(MultipressBooking booking)
     // Without a connector there is nobody to tell; the screen says so once.
     if (!_multipress)
         co_return;
+    _lastBooking = booking;
     _waiting.push_back(std::move(booking));
     _saveJournal();
     co_await _queue.run([this] { return _sendWaitingBookings(); });
@@ -304,8 +332,23 @@ QCoro::Task<> MultipressWrapper::_startOperation(MultipressBooking booking)
     trace(_logger());
     QPointer<MultipressWrapper> self(this);
     const auto open = co_await _fetchOpenWorksheet(booking);
-    if (!self || open || !booking.operation)
+    if (!self || open)
         co_return;
+    if (!booking.operation) {
+        // Made before the employee's operations had loaded (right after start-up, or while the
+        // connector was away): the operation is looked up now.
+        booking.operation = co_await _offeredOperation(booking);
+        if (!self)
+            co_return;
+        if (!booking.operation) {
+            error(
+                _logger(),
+                QStringLiteral("Operation %1 is not among the operations of employee %2: no worksheet opened")
+                    .arg(booking.operationNumber)
+                    .arg(booking.employeeNumber));
+            co_return;
+        }
+    }
 
     const auto payload = EmployeesHandleWorksheetsPayload::fromJson(booking.operation->toJson())
                              .copyWith({.date = MultipressDateTime(booking.time),

@@ -150,6 +150,8 @@ TEST_F(MultipressWrapperTest,
     connector.answer(kPost, {200, "text/plain", "closed ws/1"});
     waitForResult(QorPreferences::set(QStringLiteral("employeeId"), qint64(3)));
     waitForResult(QorPreferences::set(QStringLiteral("operationId"), qint64(5)));
+    wrapper = makeWrapper(connector);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return wrapper->selectedOperationId.value() == 5; }));
 
     waitForResult(wrapper->_loadEmployeeList());
 
@@ -222,7 +224,7 @@ TEST_F(MultipressWrapperTest, theEmployeeListIsAbsentWithoutEmployeesAndEmptyWit
     }
 }
 
-TEST_F(MultipressWrapperTest, aFailedEmployeeLoadIsLoggedAndLeavesTheListAsItWas)
+TEST_F(MultipressWrapperTest, aFailedEmployeeLoadIsLoggedLeavesTheListAsItWasAndIsTriedAgain)
 {
     quint16 closedPort = 0;
     {
@@ -257,6 +259,8 @@ TEST_F(MultipressWrapperTest, aFailedEmployeeLoadIsLoggedAndLeavesTheListAsItWas
         logs.clear();
         waitForResult(session._loadEmployeeList());
         EXPECT_FALSE(session.employees.value());
+        EXPECT_TRUE(session._employeeLoadTimer.isActive());
+        EXPECT_EQ(session._employeeLoadTimer.interval(), 60000);
         ASSERT_FALSE(logs.isEmpty());
         EXPECT_THAT(logs.back().toStdString(), StartsWith("MultipressWrapper._loadEmployeeList("));
         EXPECT_THAT(logs.back().toStdString(), HasSubstr(c.logged.toStdString()));
@@ -270,26 +274,35 @@ TEST_F(MultipressWrapperTest, startingOpensAWorksheetOnlyWhenNoneIsOpenForAKnown
     {
         const char* name;
         qint64 operationId;
+        bool operationsLoaded;
         QByteArray worksheets;
         QStringList routes;
     };
     const Case cases[] = {
-        {"no operation chosen", 0, "[]", {}},
-        {"already open", 5, R"([{"operation_number":5,"operation_ready":false}])", {kSheets}},
-        {"not in the operations", 6, "[]", {kSheets}},
+        {"no operation chosen", 0, true, "[]", {}},
+        {"already open", 5, true, R"([{"operation_number":5,"operation_ready":false}])", {kSheets}},
+        // The employee's details are asked for: the loaded list may be out of date.
+        {"not in the operations", 6, true, "[]", {kSheets, kInfo}},
         {"closed or other worksheets only",
          5,
+         true,
          R"([{"operation_number":5,"operation_ready":true},{"operation_number":5},{"operation_number":6,"operation_ready":false}])",
          {kSheets, kPut}},
+        // Started before the operations had loaded: the operation is looked up.
+        {"operations not loaded yet", 5, false, "[]", {kSheets, kInfo, kPut}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FakeConnector server;
         server.answer(kSheets, {200, "application/json", c.worksheets});
+        server.answer(kInfo, {200, "application/json",
+                              R"({"operations":[{"operation_number":5,"operation":"Scan"}]})"});
         server.answer(kPut, {200, "text/plain", "opened 12"});
         auto session = makeWrapper(server);
         choose(*session);
         session->selectedOperationId.setValue(c.operationId);
+        if (!c.operationsLoaded)
+            session->operations.setValue(nullptr);
         logs.clear();
         waitForResult(session->_startOperation());
         EXPECT_EQ(server.routes(), c.routes);
@@ -450,6 +463,34 @@ TEST_F(MultipressWrapperTest, aConnectorThatAcceptsAndNeverAnswersFailsTheBookin
     EXPECT_EQ(session.bookingFailure.value()->problem, MultipressBookingFailure::Problem::noAnswer);
     EXPECT_THAT(logs.join(QLatin1Char('\n')).toStdString(), HasSubstr("no reply within 100 ms"));
     EXPECT_EQ(silent.routes(), QStringList{kSheets});
+}
+
+TEST_F(MultipressWrapperTest, aStartBeforeTheStartUpLoadBooksTheStoredChoiceAndTheLoadKeepsItsWorksheetOpen)
+{
+    waitForResult(QorPreferences::set(QStringLiteral("employeeId"), qint64(7)));
+    waitForResult(QorPreferences::set(QStringLiteral("operationId"), qint64(5)));
+    connector.answer(
+        kList, {200, "application/json", R"({"employees":[{"employee_number":7,"department":"Prepress"}]})"});
+    connector.answer(
+        kInfo, {200, "application/json", R"({"operations":[{"operation_number":5,"operation":"Scan"}]})"});
+    connector.answer(kSheets, {200, "application/json", "[]"});
+    connector.answer(kPut, {200, "text/plain", "opened 12"});
+    wrapper = makeWrapper(connector);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return wrapper->selectedOperationId.value() == 5; }));
+    EXPECT_EQ(wrapper->selectedEmployeeId.value(), 7);
+
+    waitForResult(wrapper->_startOperation());
+    ASSERT_EQ(connector.routes(), (QStringList{kSheets, kInfo, kPut}));
+    const auto data = Json::parse(formOf(connector.seen[2].body).at(QStringLiteral("data")).toStdString());
+    EXPECT_EQ(data["operation"], "Scan");
+    EXPECT_EQ(data["employee_number"], 7);
+
+    // The worksheet is the running timer's: the start-up load must not close it as a left-over.
+    connector.answer(kSheets,
+                     {200, "application/json", R"([{"operation_number":5,"operation_ready":false}])"});
+    waitForResult(wrapper->_loadEmployeeList());
+    EXPECT_EQ(connector.routes().mid(3), (QStringList{kList, kInfo, kSheets}));
+    EXPECT_FALSE(wrapper->bookingFailure.value());
 }
 
 TEST_F(MultipressWrapperTest, aBookingOfTheChosenEmployeeThatStillWaitsKeepsTheLeftOverWorksheetOpen)

@@ -24,7 +24,8 @@ struct MultipressBooking
     QorInstant time{};
     qint64 employeeNumber = 0;
     qint64 operationNumber = 0;
-    // The operation as the employee's details listed it; a start or resume without it opens nothing.
+    // The operation as the employee's details listed it; without it, a start or resume looks it up
+    // when it is sent.
     std::optional<EmployeesGetEmployeeInfoResponseOperation> operation;
 
     bool opens() const { return transition == Transition::start || transition == Transition::resume; }

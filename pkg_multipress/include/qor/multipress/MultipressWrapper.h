@@ -74,16 +74,19 @@ public:
     std::size_t waitingBookings() const { return _waiting.size(); }
 
 protected:
-    // Sets up the connection and starts the employee load timer; throws when the server is not
-    // configured or the session was already set up.
+    // Sets up the connection, restores the selection and starts the employee load timer; throws
+    // when the server is not configured or the session was already set up.
     void _loadEmployees();
-    // What the employee load timer runs: the list, then the selection and the operations.
-    // Catches and logs every failure.
+    // The selection as stored, at once: a transition right after start-up books for it.
+    QCoro::Task<> _restoreSelection();
+    // What the employee load timer runs: the list, then the operations. Catches and logs every
+    // failure, and then tries again after kRetryInterval.
     QCoro::Task<> _loadEmployeeList();
     QCoro::Task<> _loadConfiguration();
     QCoro::Task<> _saveConfiguration();
     // Loads the chosen employee's operations and closes a left-over open worksheet, unless a
-    // booking of that employee still waits: it will close or open it with its own time.
+    // booking of that employee still waits (it will close or open it with its own time) or this
+    // run's last booking for that employee opened it.
     QCoro::Task<> _loadOperations();
     // Books the transition for the selection: the worksheet opened unless one is open. Never
     // throws; a failure is kept in bookingFailure.
@@ -110,6 +113,9 @@ protected:
     // The worksheets of the booking's day and employee, reduced to the open one of its operation.
     QCoro::Task<std::optional<EmployeesHandleWorksheetsGetResponse>>
     _fetchOpenWorksheet(MultipressBooking booking);
+    // The booking's operation as the connector lists it for the booking's employee, if it does.
+    QCoro::Task<std::optional<EmployeesGetEmployeeInfoResponseOperation>>
+    _offeredOperation(MultipressBooking booking);
     // The start of the PUT and POST forms: the booking's date and employee.
     static QString _worksheetForm(const MultipressBooking& booking);
     MultipressBooking _bookingOf(MultipressBooking::Transition transition) const;
@@ -125,7 +131,7 @@ protected:
     // Set once by _loadEmployees; the work timer closes it (forced) when it is disposed.
     QPointer<QorHttpClient> _httpClient;
     std::unique_ptr<MultipressClient> _multipress;
-    // Single shot, kEmployeeLoadDelay, started by _loadEmployees.
+    // Single shot: kEmployeeLoadDelay from _loadEmployees, kRetryInterval after a failed load.
     QTimer _employeeLoadTimer;
     // Taken by _loadEmployees; tests shorten it.
     std::chrono::milliseconds _requestTimeout = kRequestTimeout;
@@ -134,6 +140,8 @@ protected:
     // The start-up load, choices of employee and bookings, one after another.
     QorSerialQueue _queue;
     std::vector<MultipressBooking> _waiting;
+    // The last transition this run booked, whether it got through or still waits.
+    std::optional<MultipressBooking> _lastBooking;
     std::optional<MultipressBookingJournal> _journal;
 
 private:
