@@ -24,8 +24,9 @@ void WorkLogFile::append(const QString& line) const
 {
     QFile file(_path);
     QByteArray content = (line + QLatin1Char('\n')).toUtf8();
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
-        throw fileError(QStringLiteral("append to"), _path, file.errorString());
+    if (const std::optional<QString> failure =
+            openRegularFile(file, QIODevice::ReadWrite | QIODevice::Append))
+        throw fileError(QStringLiteral("append to"), _path, *failure);
     // A power cut can leave the last line without its line feed: the new line starts on a line of
     // its own, or it would merge with the torn one and be unreadable too.
     char last = '\n';
@@ -44,9 +45,11 @@ std::optional<WorkLogFile::Entry> WorkLogFile::lastEntry() const
     QFile file(_path);
     if (!file.exists())
         return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(std::max<qint64>(0, file.size() - kTailSize)))
+    if (const std::optional<QString> failure = openRegularFile(file))
+        throw fileError(QStringLiteral("read"), _path, *failure);
+    if (!file.seek(std::max<qint64>(0, file.size() - kTailSize)))
         throw fileError(QStringLiteral("read"), _path, file.errorString());
-    const QByteArray tail = file.readAll();
+    const QByteArray tail = file.read(kTailSize);
     if (file.error() != QFileDevice::NoError)
         throw fileError(QStringLiteral("read"), _path, file.errorString());
     const qsizetype end = tail.lastIndexOf('\n');

@@ -136,14 +136,15 @@ void WorkStateFile::write(const Values& values) const
 void WorkStateFile::readInto(Values& into) const
 {
     QFile file(_path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw fileError(QStringLiteral("read"), _path, file.errorString());
-    if (file.size() > kMaxFileSize)
-        throw fileError(QStringLiteral("read"), _path,
-                        QStringLiteral("file too large (%1 bytes)").arg(file.size()));
-    const QByteArray content = file.readAll();
+    if (const std::optional<QString> failure = openRegularFile(file))
+        throw fileError(QStringLiteral("read"), _path, *failure);
+    // Bounded by what is read, not by the size: some files report a size of zero whatever they hold.
+    const QByteArray content = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         throw fileError(QStringLiteral("read"), _path, file.errorString());
+    if (content.size() > kMaxFileSize)
+        throw fileError(QStringLiteral("read"), _path,
+                        QStringLiteral("file too large (over %1 bytes)").arg(kMaxFileSize));
     parseInto(QString::fromUtf8(content), into);
 }
 

@@ -13,8 +13,14 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <condition_variable>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <qcoro/qcorotask.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace qor;
 using qor::test::at;
@@ -107,6 +113,49 @@ bool fails(QCoro::Task<> task)
     }());
     return failed;
 }
+
+// A FIFO in place of a file. Should one who opens it block, waiting for the other end, the FIFO
+// is opened from here now and then and blocked() says so, so that the test fails, not hangs.
+class PlantedFifo
+{
+public:
+    explicit PlantedFifo(const QString& path) : _path(QFile::encodeName(path))
+    {
+        EXPECT_EQ(::mkfifo(_path.constData(), 0600), 0);
+        _rescuer = std::thread([this] {
+            std::unique_lock lock(_mutex);
+            while (!_ended.wait_for(lock, 5s, [this] { return _done; })) {
+                _blocked = true;
+                const int descriptor = ::open(_path.constData(), O_RDWR | O_NONBLOCK);
+                if (descriptor >= 0)
+                    ::close(descriptor);
+            }
+        });
+    }
+
+    ~PlantedFifo() { blocked(); }
+
+    bool blocked()
+    {
+        if (_rescuer.joinable()) {
+            {
+                const std::lock_guard lock(_mutex);
+                _done = true;
+            }
+            _ended.notify_one();
+            _rescuer.join();
+        }
+        return _blocked;
+    }
+
+private:
+    QByteArray _path;
+    std::mutex _mutex;
+    std::condition_variable _ended;
+    bool _done = false;
+    bool _blocked = false;
+    std::thread _rescuer;
+};
 
 const QDate kDay(2026, 2, 17);
 
@@ -416,6 +465,42 @@ TEST_F(WorkTimeTrackerTest, ALogLineIsAppendedOnALineOfItsOwn)
         WorkTimeTracker& t = tracker();
         QCoro::waitFor(t.resume());
         EXPECT_EQ(read(log).toStdString(), after.toStdString());
+    }
+}
+
+TEST_F(WorkTimeTrackerTest, AFifoInPlaceOfAFileIsNotReadAndTheTimerGoesOn)
+{
+    const struct
+    {
+        const char* file;
+        const char* printed;
+    } cases[] = {
+        {"state.txt", "Error loading state: "},
+        {"worklog_2026-02-17.txt", "Error writing log: "},
+        {"bookings.json", "kept as "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir caseHome;
+        homePath = caseHome.path();
+        QDir().mkpath(worklogs());
+        PlantedFifo fifo(worklogs() + u'/' + QString::fromUtf8(c.file));
+        QStringList logged;
+        const QorLogListener previous =
+            setRootLogListener([&logged](const QorLogRecord& record) { logged << record.message; });
+        testing::internal::CaptureStdout();
+        WorkTimeTracker& t = tracker();
+        QCoro::waitFor(t.start());
+        tickAt(now + 5s);
+        QCoro::waitFor(t.pause());
+        const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+        setRootLogListener(previous);
+        EXPECT_FALSE(fifo.blocked()) << "a FIFO was opened as a file";
+        EXPECT_TRUE(printed.contains(QLatin1String(c.printed)) ||
+                    !logged.filter(QLatin1String(c.printed)).isEmpty())
+            << printed.toStdString() << logged.join(u'\n').toStdString();
+        EXPECT_EQ(t.state.value(), WorkState::paused);
+        EXPECT_EQ(t.elapsedTime.value(), 5s);
     }
 }
 

@@ -1,7 +1,11 @@
 #include "qor/core/QorFileExtension.h"
 
 #include <QFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qor {
 
@@ -35,6 +39,31 @@ std::runtime_error fileError(const QString& what, const QString& path, const QSt
 QString getPathSeparator(const QFileInfo& file)
 {
     return file.filePath().contains(u'\\') ? QStringLiteral("\\") : QStringLiteral("/");
+}
+
+std::optional<QString> openRegularFile(QFile& file, QIODevice::OpenMode mode)
+{
+    int flags = O_RDONLY;
+    if (mode & QIODevice::WriteOnly)
+        flags = ((mode & QIODevice::ReadOnly) ? O_RDWR : O_WRONLY) | O_CREAT;
+    if (mode & QIODevice::Append)
+        flags |= O_APPEND;
+    // Non-blocking, so that a FIFO under the name fails here instead of waiting for a writer; it
+    // changes nothing for a regular file.
+    flags |= O_NONBLOCK | O_CLOEXEC;
+    const int descriptor = ::open(QFile::encodeName(file.fileName()).constData(), flags, 0666);
+    if (descriptor < 0)
+        return qt_error_string(errno);
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return QStringLiteral("not a regular file");
+    }
+    if (!file.open(descriptor, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return file.errorString();
+    }
+    return std::nullopt;
 }
 
 bool deleteSyncIfExists(const QFileInfo& file)

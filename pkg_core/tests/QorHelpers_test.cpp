@@ -11,6 +11,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <sys/stat.h>
 
 namespace qor {
 
@@ -135,6 +136,50 @@ TEST(QorFileExtension, pathsAndDeletion)
     EXPECT_TRUE(deleteSyncIfExists(file));
     EXPECT_FALSE(QFile::exists(file.filePath()));
     EXPECT_FALSE(deleteSyncIfExists(QFileInfo(folder.path())));
+}
+
+TEST(QorFileExtension, opensRegularFilesAndLinksToThemOnly)
+{
+    QTemporaryDir folder;
+    const auto path = [&folder](const char* name) { return folder.filePath(QString::fromUtf8(name)); };
+    QFile regular(path("regular"));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+    regular.write("kept");
+    regular.close();
+    ASSERT_TRUE(QFile::link(path("regular"), path("link")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("device")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+
+    for (const char* name : {"regular", "link"}) {
+        SCOPED_TRACE(name);
+        QFile file(path(name));
+        EXPECT_EQ(openRegularFile(file), std::nullopt);
+        EXPECT_EQ(file.readAll(), "kept");
+    }
+    // A FIFO fails at once rather than waiting for a writer, for reading and appending alike.
+    for (const char* name : {"fifo", "device", "folder"}) {
+        SCOPED_TRACE(name);
+        for (const QIODevice::OpenMode mode :
+             {QIODevice::OpenMode(QIODevice::ReadOnly), QIODevice::ReadWrite | QIODevice::Append}) {
+            QFile file(path(name));
+            EXPECT_NE(openRegularFile(file, mode), std::nullopt);
+            EXPECT_FALSE(file.isOpen());
+        }
+    }
+    QFile missing(path("missing"));
+    EXPECT_NE(openRegularFile(missing), std::nullopt);
+    EXPECT_FALSE(QFile::exists(path("missing")));
+
+    QFile appended(path("link"));
+    EXPECT_EQ(openRegularFile(appended, QIODevice::ReadWrite | QIODevice::Append), std::nullopt);
+    appended.write("!");
+    appended.close();
+    QFile created(path("created"));
+    EXPECT_EQ(openRegularFile(created, QIODevice::ReadWrite | QIODevice::Append), std::nullopt);
+    ASSERT_TRUE(regular.open(QIODevice::ReadOnly));
+    EXPECT_EQ(regular.readAll(), "kept!") << "appended to through the link, not truncated";
+    EXPECT_TRUE(QFile::exists(path("created")));
 }
 
 TEST(NotImplementedException, textForm)

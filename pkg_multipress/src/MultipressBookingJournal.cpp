@@ -1,5 +1,6 @@
 #include "qor/multipress/MultipressBookingJournal.h"
 
+#include "qor/core/QorFileExtension.h"
 #include "qor/multipress/MultipressJsonException.h"
 
 #include <QDateTime>
@@ -34,12 +35,13 @@ std::vector<MultipressBooking> MultipressBookingJournal::read() const
     if (!file.exists())
         return {};
     // Bookings that cannot be read are still the user's: kept aside, they are never written over.
-    if (!file.open(QIODevice::ReadOnly))
-        _moveAside(file.errorString());
-    if (file.size() > kMaxFileSize)
-        _moveAside(QStringLiteral("it is larger than %1 bytes").arg(kMaxFileSize));
-    const QByteArray bytes = file.readAll();
+    if (const std::optional<QString> failure = openRegularFile(file))
+        _moveAside(*failure);
+    // Bounded by what is read, not by the size: some files report a size of zero whatever they hold.
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
     file.close();
+    if (bytes.size() > kMaxFileSize)
+        _moveAside(QStringLiteral("it is larger than %1 bytes").arg(kMaxFileSize));
     std::vector<MultipressBooking> bookings;
     try {
         const Json document = Json::parse(bytes.begin(), bytes.end());
@@ -59,10 +61,10 @@ void MultipressBookingJournal::write(const std::vector<MultipressBooking>& booki
     // A journal left in place because it could not be moved aside still holds its bookings.
     if (QFileInfo::exists(_path)) {
         QFile existing(_path);
-        if (!existing.open(QIODevice::ReadOnly))
+        if (const std::optional<QString> failure = openRegularFile(existing))
             throw fileError(
                 QStringLiteral("The bookings journal %1 cannot be read (%2) and is not written over")
-                    .arg(_path, existing.errorString()));
+                    .arg(_path, *failure));
     }
     if (bookings.empty()) {
         if (QFile::exists(_path) && !QFile::remove(_path))

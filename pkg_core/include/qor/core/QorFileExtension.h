@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 namespace qor {
@@ -16,6 +18,12 @@ QString getPathSeparator(const QFileInfo& file);
 
 // "Cannot <what> <path>: <reason>", the error of every file operation that fails.
 std::runtime_error fileError(const QString& what, const QString& path, const QString& reason);
+
+// Opens the file at file's path when it is a regular file or a link to one; anything else (a
+// folder, a FIFO, a device) fails as a file that cannot be read would, and a FIFO never blocks
+// the open. mode is ReadOnly, or ReadWrite with Append, which creates a missing file; a file is
+// never truncated. Returns why it failed, nothing when file is open.
+std::optional<QString> openRegularFile(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
 
 // Deletes the file when it exists; true when it did.
 bool deleteSyncIfExists(const QFileInfo& file);
