@@ -11,10 +11,30 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
 namespace qor {
+
+namespace {
+
+// The primary screen's area first.
+QList<QRectF> availableScreenAreas()
+{
+    QList<QRectF> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        areas.append(primary->availableGeometry());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            areas.append(screen->availableGeometry());
+    }
+    return areas;
+}
+
+} // namespace
 
 int WorkTimeTrackerEntry::run()
 {
@@ -67,12 +87,36 @@ QCoro::Task<> WorkTimeTrackerEntry::_initWindow(IApplication& application)
     const auto atLeast = [](double value, double bound) { return value > bound ? value : bound; };
     const QSizeF size(atLeast(toDouble(width, 0), QorAppBinding::kMinimumSize.width()),
                       atLeast(toDouble(height, 0), QorAppBinding::kMinimumSize.height()));
-    const QPointF position(toDouble(dx, 0), toDouble(dy, 0));
+    // A size or place that no longer suits the screens would bring the window back out of sight
+    // (or too large to paint) on every start.
+    const QRectF geometry = fitToScreens(QPointF(toDouble(dx, 0), toDouble(dy, 0)), size,
+                                         QorAppBinding::kMinimumSize, availableScreenAreas());
     auto& windowManager = QorWindowManager::instance();
     co_await windowManager.ensureInitialized();
-    co_await windowManager.waitUntilReadyToShow(QorAppBinding::windowOptions(std::nullopt), [size, position] {
-        return QorAppBinding::showWindow(position, size, false);
+    co_await windowManager.waitUntilReadyToShow(QorAppBinding::windowOptions(std::nullopt), [geometry] {
+        return QorAppBinding::showWindow(geometry.topLeft(), geometry.size(), false);
     });
+}
+
+QRectF WorkTimeTrackerEntry::fitToScreens(QPointF position, QSizeF size, QSizeF lowerBound,
+                                          const QList<QRectF>& availableAreas)
+{
+    if (availableAreas.isEmpty())
+        return {position, size};
+    // The screen it opens on holds its top-left corner; without one, the primary.
+    QRectF area = availableAreas.front();
+    for (const QRectF& candidate : availableAreas) {
+        if (candidate.contains(position)) {
+            area = candidate;
+            break;
+        }
+    }
+    QRectF window(position, size.boundedTo(area.size()).expandedTo(lowerBound));
+    const bool onAScreen = std::any_of(availableAreas.begin(), availableAreas.end(),
+                                       [&](const QRectF& candidate) { return candidate.intersects(window); });
+    if (!onAScreen)
+        window.moveTopLeft(availableAreas.front().topLeft());
+    return window;
 }
 
 } // namespace qor

@@ -1,3 +1,4 @@
+#include "QorTestPrinters.h"
 #include "qor/app/QorAppBinding.h"
 #include "qor/app/WorkTimeTrackerEntry.h"
 #include "qor/core_ui/ApplicationImpl.h"
@@ -19,6 +20,8 @@ struct GeometryCase
     QString firstSize;
     QString secondSize;
     QString position;
+    // When the second set-up moves the window; the first always takes the stored place.
+    QString secondPosition = {};
 };
 
 class WorkTimeTrackerEntryTest : public ::testing::TestWithParam<GeometryCase>
@@ -65,7 +68,9 @@ TEST_P(WorkTimeTrackerEntryTest, TheSecondSetUpRaisesTheStoredSizeToTheLowerBoun
     QStringList sizes = windowManager.calls().filter(QStringLiteral("setSize"));
     QStringList positions = windowManager.calls().filter(QStringLiteral("setPosition"));
     EXPECT_EQ(sizes, QStringList({param.firstSize, param.secondSize}));
-    EXPECT_EQ(positions, QStringList({param.position, param.position}));
+    EXPECT_EQ(positions,
+              QStringList(
+                  {param.position, param.secondPosition.isEmpty() ? param.position : param.secondPosition}));
     EXPECT_EQ(windowManager.calls().filter(QStringLiteral("waitUntilReadyToShow")).front(),
               QString(param.firstSize)
                   .replace(QStringLiteral("setSize("), QStringLiteral("waitUntilReadyToShow(size=")));
@@ -85,13 +90,35 @@ INSTANTIATE_TEST_SUITE_P(
                                    QStringLiteral("setSize(455x665)"),
                                    QStringLiteral("setPosition(0,0)")},
                       GeometryCase{"LargeAndPlaced",
+                                   {{QStringLiteral("window.width"), QStringLiteral("790")},
+                                    {QStringLiteral("window.height"), QStringLiteral("780")},
+                                    {QStringLiteral("window.dx"), QStringLiteral("100")},
+                                    {QStringLiteral("window.dy"), QStringLiteral("50")}},
+                                   QStringLiteral("setSize(790x780)"),
+                                   QStringLiteral("setSize(790x780)"),
+                                   QStringLiteral("setPosition(100,50)")},
+                      // The test platform's one screen is 800 x 800.
+                      GeometryCase{"LargerThanTheScreen",
                                    {{QStringLiteral("window.width"), QStringLiteral("1200")},
                                     {QStringLiteral("window.height"), QStringLiteral("900")},
                                     {QStringLiteral("window.dx"), QStringLiteral("100")},
                                     {QStringLiteral("window.dy"), QStringLiteral("50")}},
                                    QStringLiteral("setSize(1200x900)"),
-                                   QStringLiteral("setSize(1200x900)"),
+                                   QStringLiteral("setSize(800x800)"),
                                    QStringLiteral("setPosition(100,50)")},
+                      GeometryCase{"AbsurdlyLarge",
+                                   {{QStringLiteral("window.width"), QStringLiteral("99999999")},
+                                    {QStringLiteral("window.height"), QStringLiteral("99999999")}},
+                                   QStringLiteral("setSize(99999999x99999999)"),
+                                   QStringLiteral("setSize(800x800)"),
+                                   QStringLiteral("setPosition(0,0)")},
+                      GeometryCase{"OffEveryScreen",
+                                   {{QStringLiteral("window.dx"), QStringLiteral("-5000")},
+                                    {QStringLiteral("window.dy"), QStringLiteral("-5000")}},
+                                   QStringLiteral("setSize(455x665)"),
+                                   QStringLiteral("setSize(455x665)"),
+                                   QStringLiteral("setPosition(-5000,-5000)"),
+                                   QStringLiteral("setPosition(0,0)")},
                       GeometryCase{"WidthNotANumber",
                                    {{QStringLiteral("window.width"), QStringLiteral("abc")},
                                     {QStringLiteral("window.height"), QStringLiteral("700")},
@@ -101,5 +128,40 @@ INSTANTIATE_TEST_SUITE_P(
                                    QStringLiteral("setSize(455x700)"),
                                    QStringLiteral("setPosition(-12,0)")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorkTimeTrackerEntryFit, KeepsTheWindowOnTheScreensThereAreNow)
+{
+    const QSizeF lowerBound(455, 665);
+    // A 1920 x 1080 laptop screen under a 27 pixel panel, and a monitor to its right.
+    const QRectF laptop(0, 27, 1920, 1053);
+    const QRectF monitor(1920, 0, 1280, 1024);
+    const struct
+    {
+        const char* name;
+        QPointF position;
+        QSizeF size;
+        QList<QRectF> areas;
+        QRectF expected;
+    } cases[] = {
+        {"fits as stored", {100, 50}, {1200, 900}, {laptop}, {100, 50, 1200, 900}},
+        {"partly off the screen, still reachable", {-100, -20}, {600, 700}, {laptop}, {-100, -20, 600, 700}},
+        {"larger than the screen", {0, 0}, {99999999, 99999999}, {laptop}, {0, 0, 1920, 1053}},
+        {"larger than the monitor it opens on",
+         {2000, 100},
+         {1500, 1100},
+         {laptop, monitor},
+         {2000, 100, 1280, 1024}},
+        {"the monitor was unplugged", {2000, 100}, {1500, 1100}, {laptop}, {0, 27, 1500, 1053}},
+        {"far off to the left", {-5000, -5000}, {455, 665}, {laptop, monitor}, {0, 27, 455, 665}},
+        {"a screen below the lower bound", {0, 0}, {1000, 900}, {{0, 0, 1024, 600}}, {0, 0, 1000, 665}},
+        {"no screens known", {-5000, 10}, {1200, 900}, {}, {-5000, 10, 1200, 900}},
+    };
+    for (const auto& fitCase : cases) {
+        EXPECT_EQ(
+            WorkTimeTrackerEntry::fitToScreens(fitCase.position, fitCase.size, lowerBound, fitCase.areas),
+            fitCase.expected)
+            << fitCase.name;
+    }
+}
 
 } // namespace

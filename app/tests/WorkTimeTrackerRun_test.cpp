@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -151,18 +152,34 @@ TEST_F(WorkTimeTrackerRunTest, RestoresTheWindowAndStoresWhatTheUserChangesAfter
 
 TEST_F(WorkTimeTrackerRunTest, TheNextStartOpensWhereTheLastOneWasLeft)
 {
+    // Within the test platform's 800 x 800 screen.
     runWith([&](QWidget* window, QorApp*) {
-        window->resize(810, 710);
+        window->resize(790, 710);
         window->move(41, 31);
-        ASSERT_TRUE(cookiesBecome({{QStringLiteral("window.width"), QStringLiteral("810")},
+        ASSERT_TRUE(cookiesBecome({{QStringLiteral("window.width"), QStringLiteral("790")},
                                    {QStringLiteral("window.height"), QStringLiteral("710")},
                                    {QStringLiteral("window.dx"), QStringLiteral("41")},
                                    {QStringLiteral("window.dy"), QStringLiteral("31")}}));
     });
 
     runWith([](QWidget* window, QorApp*) {
-        EXPECT_EQ(window->size(), QSize(810, 710));
+        EXPECT_EQ(window->size(), QSize(790, 710));
         EXPECT_EQ(window->pos(), QPoint(41, 31));
+    });
+}
+
+TEST_F(WorkTimeTrackerRunTest, AWindowStoredOutOfSightOpensOnTheScreen)
+{
+    // Larger than any screen, and where a monitor that is gone used to be.
+    storeCookies({{QStringLiteral("window.width"), QStringLiteral("99999999")},
+                  {QStringLiteral("window.height"), QStringLiteral("99999999")},
+                  {QStringLiteral("window.dx"), QStringLiteral("-5000")},
+                  {QStringLiteral("window.dy"), QStringLiteral("-5000")}});
+
+    runWith([](QWidget* window, QorApp*) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_EQ(window->size(), screen.size().expandedTo(QSize(455, 665)));
+        EXPECT_EQ(window->pos(), screen.topLeft());
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "qor/core_ui/IApplication.h"
 
+#include <QList>
+#include <QRectF>
 #include <memory>
 #include <qcoro/qcorotask.h>
 
@@ -24,6 +26,14 @@ public:
     // Both window set-ups from the stored geometry: first as stored, then with the lower
     // bound of 455 x 665 on the size.
     static QCoro::Task<> setUpWindow(IApplication& application);
+
+    // Where the second set-up puts a window of `size` (already raised to `lowerBound`) stored at
+    // `position`, on screens with these available areas, the primary's first: no larger than the
+    // area of the screen it opens on, though never below the lower bound, and at the primary's
+    // top-left corner when it would be on no screen at all, as after a monitor was unplugged.
+    // Without screens, as stored.
+    static QRectF fitToScreens(QPointF position, QSizeF size, QSizeF lowerBound,
+                               const QList<QRectF>& availableAreas);
 
 private:
     static QCoro::Task<> _initWindow(IApplication& application);
