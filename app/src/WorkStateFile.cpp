@@ -36,6 +36,13 @@ std::optional<qint64> parseInteger(QStringView text, qint64 limit)
     return value;
 }
 
+// No time worked is below zero: a negative count is as unreadable as one that does not parse.
+std::optional<qint64> parseDuration(QStringView text)
+{
+    const std::optional<qint64> count = parseInteger(text, kMaxSeconds);
+    return count && *count >= 0 ? count : std::nullopt;
+}
+
 std::optional<WorkState> stateOfCode(qint64 code)
 {
     switch (code) {
@@ -108,10 +115,10 @@ void WorkStateFile::parseInto(const QString& text, Values& into)
                 throw std::runtime_error(QStringLiteral("Invalid state code %1").arg(code).toStdString());
             into.state = state;
         } else if (key == u"elapsedTimeSeconds") {
-            const std::optional<qint64> count = parseInteger(value, kMaxSeconds);
+            const std::optional<qint64> count = parseDuration(value);
             into.elapsedTimeSeconds = count ? std::optional(seconds(*count)) : std::nullopt;
         } else if (key == u"accumulatedTime") {
-            into.accumulatedTime = seconds(parseInteger(value, kMaxSeconds).value_or(0));
+            into.accumulatedTime = seconds(parseDuration(value).value_or(0));
         } else if (key == u"startTime") {
             if (const std::optional<qint64> count = parseInteger(value, kMaxMilliseconds))
                 into.startTime = QorInstant(duration_cast<std::chrono::microseconds>(milliseconds(*count)));
