@@ -8,6 +8,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 #include <qcoro/qcoronetworkreply.h>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,70 @@ QTimer* startTimeoutWatchdog(QNetworkReply* reply, std::chrono::milliseconds lim
     QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
     timer->start(limit);
     return timer;
+}
+
+// The body of a request that must reach the server at most once. Qt's HTTP layer sends a request
+// again by itself when the connection ends before the reply, whatever the method, and rewinds its
+// body first: refusing that rewind once the request may have gone out makes the request fail
+// instead. Once the server has answered, a rewind is for a request it asked for (a redirect that
+// keeps the method, a challenge) and goes ahead.
+class SendOnceBody : public QIODevice
+{
+public:
+    SendOnceBody(QByteArray data, QObject* parent)
+        : QIODevice(parent), _data(std::move(data)), _mayRewind(!_data.isEmpty())
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    void answered() { _mayRewind = true; }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return _data.size(); }
+    bool seek(qint64 pos) override { return (pos >= this->pos() || _mayRewind) && QIODevice::seek(pos); }
+    bool reset() override
+    {
+        if (!_mayRewind || !QIODevice::seek(0))
+            return false;
+        // As new: an empty body is never read, so nothing else would mark it sent.
+        _mayRewind = !_data.isEmpty();
+        return true;
+    }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        // Qt asks for the body only once the headers are out.
+        _mayRewind = false;
+        const qint64 count = std::min(maxSize, _data.size() - pos());
+        std::memcpy(data, _data.constData() + pos(), static_cast<std::size_t>(count));
+        return count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray _data;
+    bool _mayRewind;
+};
+
+// Only these may be sent twice: the peer does not act on them.
+bool isSafeToRepeat(const QString& method)
+{
+    return method == QLatin1String("GET") || method == QLatin1String("HEAD");
+}
+
+QNetworkReply* send(QNetworkAccessManager& network, const QNetworkRequest& request, const QString& method,
+                    const std::optional<QByteArray>& body)
+{
+    const QByteArray verb = method.toUtf8();
+    if (isSafeToRepeat(method))
+        return body ? network.sendCustomRequest(request, verb, *body)
+                    : network.sendCustomRequest(request, verb);
+    auto* once = new SendOnceBody(body.value_or(QByteArray()), nullptr);
+    QNetworkReply* reply = network.sendCustomRequest(request, verb, once);
+    once->setParent(reply);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, once, [once] { once->answered(); });
+    return reply;
 }
 
 // A reply body that is not what its content type says, or is nested too deep to handle.
@@ -123,9 +188,7 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
                                 QNetworkRequest::SameOriginRedirectPolicy);
     for (const auto& [name, values] : request.headers.entries())
         networkRequest.setRawHeader(name.toUtf8(), values.join(QStringLiteral(", ")).toUtf8());
-    const QByteArray verb = request.method.toUtf8();
-    QNetworkReply* sent = request.body ? _network->sendCustomRequest(networkRequest, verb, *request.body)
-                                       : _network->sendCustomRequest(networkRequest, verb);
+    QNetworkReply* sent = send(*_network, networkRequest, request.method, request.body);
     QPointer<QNetworkReply> reply(sent);
     _inFlight.push_back(reply);
     _startConnectTimer(sent);
@@ -148,8 +211,12 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
         if (sent->error() == QNetworkReply::OperationCanceledError)
             _fail(QorHttpException(QorHttpException::Kind::cancelled, request.method, request.url,
                                    QStringLiteral("the request was aborted")));
-        _fail(QorHttpException(QorHttpException::Kind::connection, request.method, request.url,
-                               sent->errorString()));
+        // A refused second send (see SendOnceBody) has no text of Qt's own.
+        const QString text = sent->error() == QNetworkReply::ContentReSendError
+                                 ? QStringLiteral("the connection ended before the reply; not sent again, as "
+                                                  "the server may have acted on it")
+                                 : sent->errorString();
+        _fail(QorHttpException(QorHttpException::Kind::connection, request.method, request.url, text));
     }
 
     QorHttpResponse response;

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/socket.h>
 
 using namespace qor;
 using testing::ElementsAre;
@@ -434,5 +435,89 @@ TEST(QorHttpClientTest, jsonNestedDeeperThanTheLimitIsRefusedAsMalformed)
             failureOf(client, requestOf(QStringLiteral("GET"), server.url(QStringLiteral("/x"))));
         EXPECT_EQ(error.kind(), QorHttpException::Kind::decoding);
         EXPECT_THAT(error.what(), HasSubstr("nested deeper than 512 levels"));
+    }
+}
+
+namespace {
+
+// Reads each whole request, records its method and body and hangs up without answering: closed normally
+// or reset, as a server that acted on the request and then failed would.
+class HangingUpServer : public QTcpServer
+{
+public:
+    explicit HangingUpServer(bool reset) : _reset(reset)
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { _read(socket); });
+        });
+        listen(QHostAddress::LocalHost);
+    }
+
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/x").arg(serverPort()); }
+
+    std::vector<std::pair<QByteArray, QByteArray>> requests; // method and body
+
+private:
+    void _read(QTcpSocket* socket)
+    {
+        QByteArray& received = _received[socket];
+        received += socket->readAll();
+        const qsizetype headerEnd = received.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+            return;
+        qint64 length = 0;
+        for (const QByteArray& line : received.left(headerEnd).split('\n')) {
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        if (received.size() < headerEnd + 4 + length)
+            return;
+        requests.emplace_back(received.left(received.indexOf(' ')), received.sliced(headerEnd + 4));
+        _received.remove(socket);
+        if (_reset) {
+            // No lingering: closing sends a reset instead of an orderly end.
+            const linger now{1, 0};
+            ::setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now,
+                         sizeof now);
+        }
+        socket->abort();
+        socket->deleteLater();
+    }
+
+    bool _reset;
+    QHash<QTcpSocket*, QByteArray> _received;
+};
+
+} // namespace
+
+// The peer may have acted on a request whose connection then broke: a PUT that opened a worksheet
+// must not open a second one because the HTTP layer quietly sent it again.
+TEST(QorHttpClientTest, aRequestThatIsNotSafeToRepeatIsSentOnceWhenTheConnectionBreaksBeforeTheReply)
+{
+    struct Case
+    {
+        const char* method;
+        std::optional<QByteArray> body;
+    };
+    const Case cases[] = {
+        {"PUT", QByteArray("date=1&data=%7B%7D")},
+        {"PUT", std::nullopt},
+        {"POST", QByteArray("date=1&data=%7B%7D")},
+        {"DELETE", std::nullopt},
+    };
+    for (const bool reset : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.method) + (c.body ? " with a body" : " without a body") +
+                         (reset ? ", reset" : ", closed"));
+            HangingUpServer server(reset);
+            QorHttpClient client;
+            const auto error =
+                failureOf(client, requestOf(QString::fromLatin1(c.method), server.url(), c.body));
+            EXPECT_EQ(error.kind(), QorHttpException::Kind::connection);
+            EXPECT_THAT(error.what(), HasSubstr(std::string(c.method) + " " + server.url().toStdString() +
+                                                " failed: the connection ended before the reply"));
+            EXPECT_THAT(server.requests, ElementsAre(std::pair(QByteArray(c.method), c.body.value_or(""))));
+        }
     }
 }
