@@ -583,16 +583,26 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
         QorButtonMode::filled, retryLabel, [this] { startUnawaited(_tracker->retryBookings()); }, false,
         nullptr, red.shade(600));
     retry->setObjectName(QStringLiteral("bookingNotice.retry"));
+    // A refusal stays a refusal however often it is retried: without a way past it, every later
+    // booking would wait behind it for good.
+    auto* skipLabel = new QorText(QString(), merged({typography.small, {.color = red.shade(800)}}));
+    auto* skip = new QorButton(QorButtonMode::link, skipLabel,
+                               [this] { startUnawaited(_tracker->skipRefusedBooking()); });
+    skip->setObjectName(QStringLiteral("bookingNotice.skip"));
+    items->addWidget(skip, 0, Qt::AlignVCenter);
     items->addWidget(retry, 0, Qt::AlignVCenter);
 
-    const auto refresh = [this, card, title, reason, retry, retryLabel] {
+    const auto refresh = [this, card, title, reason, retry, retryLabel, skip, skipLabel] {
         const QorUiText& texts = uiTextOf(this);
         retryLabel->setText(texts.retry());
         _accessible(retry, texts.retry());
+        skipLabel->setText(texts.skip());
+        _accessible(skip, texts.skip());
         const auto& failure = _tracker->bookingFailure.value();
         card->setHidden(!failure);
         if (!failure)
             return;
+        skip->setHidden(failure->problem != MultipressBookingFailure::Problem::refused);
         title->setText(_notBookedText(texts, failure->transition));
         QString why = _bookingProblemText(texts, *failure);
         if (failure->waiting > 1)

@@ -609,6 +609,7 @@ TEST_F(WorkTimeTrackerScreenTest, AFailedBookingIsShownBelowTheStatusUntilRetryG
               ScreenPalette::red.shade(900).rgba());
     EXPECT_EQ(notice->accessibleName(),
               QStringLiteral("Start not booked in MultiPress: MultiPress refused it (status 503)"));
+    EXPECT_TRUE(part(QStringLiteral("bookingNotice.skip"))->isVisible()) << "a refusal can be skipped";
 
     connector.takeRequests();
     press(QStringLiteral("button.pause"));
@@ -628,6 +629,33 @@ TEST_F(WorkTimeTrackerScreenTest, AFailedBookingIsShownBelowTheStatusUntilRetryG
     EXPECT_EQ(connector.takeRequests(),
               QStringList({QStringLiteral("GET handleWorkSheets"), QStringLiteral("PUT handleWorkSheets"),
                            QStringLiteral("GET handleWorkSheets"), QStringLiteral("POST handleWorkSheets")}));
+}
+
+TEST_F(WorkTimeTrackerScreenTest, ARefusedBookingCanBeSkippedSoThatTheOnesBehindItGoThrough)
+{
+    chooseWork();
+    auto* notice = part(QStringLiteral("bookingNotice"));
+    connector.failStatus = 400;
+    press(QStringLiteral("button.start"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isVisible(); }, 5000));
+    auto* skip = part<QorButton>(QStringLiteral("bookingNotice.skip"));
+    EXPECT_TRUE(skip->isVisible());
+    EXPECT_EQ(skip->kitButton()->accessibleName(), QStringLiteral("Skip"));
+    press(QStringLiteral("button.pause"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return textOf(QStringLiteral("bookingNotice.reason"))
+                .contains(QStringLiteral("2 bookings waiting"));
+        },
+        5000));
+
+    connector.failStatus = 0;
+    connector.takeRequests();
+    press(QStringLiteral("bookingNotice.skip"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, 5000));
+    // The start was given up; the pause behind it found no worksheet to close.
+    EXPECT_EQ(connector.takeRequests(), QStringList({QStringLiteral("GET handleWorkSheets")}));
+    EXPECT_EQ(tracker->waitingBookings(), 0u);
 }
 
 class WorkTimeTrackerScreenWithoutConnectorTest : public WorkTimeTrackerScreenTest

@@ -296,6 +296,27 @@ QCoro::Task<> MultipressWrapper::retryBookings()
     return _queue.run([this] { return _sendWaitingBookings(); });
 }
 
+QCoro::Task<> MultipressWrapper::skipRefusedBooking()
+{
+    const auto& failure = bookingFailure.value();
+    std::optional<MultipressBooking> refused;
+    if (failure && failure->problem == MultipressBookingFailure::Problem::refused && !_waiting.empty())
+        refused = _waiting.front();
+    // Not a coroutine: a capturing lambda in an awaited expression is destroyed twice by GCC 12.
+    return _queue.run([this, refused] { return _skipBooking(refused); });
+}
+
+QCoro::Task<> MultipressWrapper::_skipBooking(std::optional<MultipressBooking> refused)
+{
+    if (!refused || _waiting.empty() || _waiting.front() != *refused)
+        co_return;
+    error(_logger(), QStringLiteral("Skipped a booking that the connector refused: ") +
+                         QString::fromStdString(refused->toJson().dump()));
+    _waiting.erase(_waiting.begin());
+    _saveJournal();
+    co_await _sendWaitingBookings();
+}
+
 QCoro::Task<> MultipressWrapper::_sendWaitingBookings()
 {
     QPointer<MultipressWrapper> self(this);

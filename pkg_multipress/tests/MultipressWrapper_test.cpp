@@ -399,6 +399,35 @@ TEST_F(MultipressWrapperTest, connectorFailuresReachTheCallerAfterTheLocalChange
     expectNoSecretLogged();
 }
 
+TEST_F(MultipressWrapperTest, aRefusedBookingCanBeSkippedAndTheOnesBehindItGoThrough)
+{
+    // Only a refusal can be skipped: a reply that could not be read may be read the next time.
+    connector.answer(kSheets, {200, "application/json", "<html>"});
+    choose(*wrapper);
+    waitForResult(wrapper->_startOperation());
+    ASSERT_EQ(wrapper->bookingFailure.value()->problem, MultipressBookingFailure::Problem::unreadable);
+    waitForResult(wrapper->skipRefusedBooking());
+    EXPECT_EQ(wrapper->waitingBookings(), 1u);
+
+    connector.answer(kSheets, {200, "application/json", "[]"});
+    connector.answer(kPut, {400, "text/plain", "no such operation"});
+    waitForResult(wrapper->retryBookings());
+    now += std::chrono::minutes(5);
+    waitForResult(wrapper->_stopOperation());
+    ASSERT_EQ(wrapper->waitingBookings(), 2u);
+    EXPECT_EQ(wrapper->bookingFailure.value()->problem, MultipressBookingFailure::Problem::refused);
+
+    logs.clear();
+    waitForResult(wrapper->skipRefusedBooking());
+    EXPECT_EQ(wrapper->waitingBookings(), 0u);
+    EXPECT_FALSE(wrapper->bookingFailure.value());
+    EXPECT_FALSE(wrapper->_retryTimer.isActive());
+    ASSERT_FALSE(logs.isEmpty());
+    EXPECT_THAT(logs.front().toStdString(), HasSubstr("Skipped a booking that the connector refused"));
+    // The pause behind it was sent: it found nothing open to close.
+    EXPECT_EQ(connector.routes().last(), kSheets);
+}
+
 TEST_F(MultipressWrapperTest, theSelectionIsStoredAndRestored)
 {
     wrapper->selectedEmployeeId.setValue(12);

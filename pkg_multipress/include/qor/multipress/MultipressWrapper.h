@@ -71,6 +71,10 @@ public:
 
     // Tries the waiting bookings again, in order, in turn with the other connector operations.
     QCoro::Task<> retryBookings();
+    // Gives up the first waiting booking when the connector refused it, which a retry would not
+    // change, and sends the ones behind it. Only the booking that failed when this was asked for
+    // is given up, even when a retry in between got it through.
+    QCoro::Task<> skipRefusedBooking();
     std::size_t waitingBookings() const { return _waiting.size(); }
 
 protected:
@@ -102,6 +106,9 @@ protected:
     QCoro::Task<> _stopOperation(MultipressBooking booking);
     // Tries the waiting bookings in order until one fails; never throws.
     QCoro::Task<> _sendWaitingBookings();
+    // Gives up `refused` if there is one and it still leads the waiting bookings, then sends the
+    // rest.
+    QCoro::Task<> _skipBooking(std::optional<MultipressBooking> refused);
     // Where bookings wait across runs; taken by _loadEmployees, none keeps them in memory only.
     void _setBookingJournal(MultipressBookingJournal journal);
 

@@ -33,6 +33,8 @@ public:
     // How many bookings wait in all, when more than one does.
     virtual QString bookingsWaiting(int count) const = 0;
     virtual QString retry() const = 0;
+    // Gives up a booking the connector refused.
+    virtual QString skip() const = 0;
     // Shown instead when no connector is configured at all.
     virtual QString timerWithoutMultipress() const = 0;
 

@@ -28,6 +28,7 @@ public:
         return QStringLiteral("%1 bookings waiting").arg(count);
     }
     QString retry() const override { return QStringLiteral("Retry"); }
+    QString skip() const override { return QStringLiteral("Skip"); }
     QString timerWithoutMultipress() const override
     {
         return QStringLiteral("The timer runs without MultiPress");

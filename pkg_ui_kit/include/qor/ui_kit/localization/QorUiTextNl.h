@@ -31,6 +31,7 @@ public:
         return QStringLiteral("%1 boekingen wachten").arg(count);
     }
     QString retry() const override { return QStringLiteral("Opnieuw"); }
+    QString skip() const override { return QStringLiteral("Overslaan"); }
     QString timerWithoutMultipress() const override
     {
         return QStringLiteral("De timer loopt zonder MultiPress");
