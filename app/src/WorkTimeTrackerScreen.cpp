@@ -246,8 +246,14 @@ WorkTimeTrackerScreen::~WorkTimeTrackerScreen()
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     if (_trackerValuesNotifier)
         _trackerValuesNotifier->dispose();
-    if (_tracker)
-        _tracker->dispose();
+    if (!_tracker)
+        return;
+    // A window closed while the timer runs ends the stretch there: the log, the state file and
+    // the waiting pause booking (sent at the next start if it cannot go now) then agree, where
+    // the worksheet would otherwise stay open until the next start closed it.
+    if (_tracker->state.value() == WorkState::running)
+        startUnawaited(_tracker->pause());
+    _tracker->dispose();
 }
 
 namespace {

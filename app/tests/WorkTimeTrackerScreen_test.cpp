@@ -370,6 +370,30 @@ TEST_F(WorkTimeTrackerScreenTest, TrayMenuActsAsTheButtonsAndReachesTheWindow)
     ASSERT_TRUE(waitUntil([&] { return navigator->currentRouteName() == QStringLiteral("/about"); }));
 }
 
+TEST_F(WorkTimeTrackerScreenTest, ClosingTheWindowWhileTheTimerRunsPausesItThere)
+{
+    chooseWork();
+    press(QStringLiteral("button.start"));
+    ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
+    settle();
+    now += std::chrono::minutes(42);
+
+    delete window;
+    window = nullptr;
+
+    const auto read = [this](const char* name) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(read("worklogs/worklog_2026-03-02.txt"),
+              "START: 2026-03-02 08:00:00\nPAUSE: 2026-03-02 08:42:00\n");
+    const QByteArray state = read("worklogs/state.txt");
+    EXPECT_TRUE(state.startsWith("state:2\nelapsedTimeSeconds:2520\n")) << state.toStdString();
+    // The pause could not reach the connector before the session closed: it waits for the next start.
+    const QByteArray journal = read("worklogs/bookings.json");
+    EXPECT_TRUE(journal.contains("\"pause\"")) << journal.toStdString();
+}
+
 TEST_F(WorkTimeTrackerScreenTest, OnlyYesInTheConfirmationResets)
 {
     chooseWork();
