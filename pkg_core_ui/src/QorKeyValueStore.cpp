@@ -1,5 +1,6 @@
 #include "qor/core_ui/QorKeyValueStore.h"
 
+#include "qor/core/QorFileExtension.h"
 #include "qor/core_ui/QorPreferenceTypeError.h"
 
 #include <QDateTime>
@@ -17,6 +18,9 @@ namespace qor {
 namespace {
 
 using Json = nlohmann::json;
+
+// A few keys take a few hundred bytes; anything near this is not the store's own file.
+constexpr qint64 kMaximumFileBytes = 1024 * 1024;
 
 QString typeName(const Json& value)
 {
@@ -54,13 +58,22 @@ Json readAll(const QString& path)
     QFile file(path);
     if (!file.exists())
         return Json::object();
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Cannot read the preferences file %1: %2")
-                                     .arg(path, file.errorString())
-                                     .toStdString());
-    const QByteArray bytes = file.readAll();
+    if (const auto failure = openRegularFile(file)) {
+        // A FIFO or a device in its place would block the read or never end it.
+        if (!QFileInfo(path).isFile()) {
+            moveAside(path, *failure);
+            return Json::object();
+        }
+        throw std::runtime_error(
+            QStringLiteral("Cannot read the preferences file %1: %2").arg(path, *failure).toStdString());
+    }
+    const QByteArray bytes = file.read(kMaximumFileBytes + 1);
     file.close();
     QString reason;
+    if (bytes.size() > kMaximumFileBytes) {
+        moveAside(path, QStringLiteral("it is larger than %1 bytes").arg(kMaximumFileBytes));
+        return Json::object();
+    }
     try {
         Json document = Json::parse(bytes.constData(), bytes.constData() + bytes.size());
         if (document.is_object())

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace qor {
 
@@ -143,6 +144,30 @@ TEST_F(PreferencesTest, badFileIsKeptAsideAndTheStoreStartsEmpty)
         kept << file.readAll();
     }
     EXPECT_EQ(kept, (QSet<QByteArray>{"{\"employeeId\": 1", "\x01garbage", "[1, 2]"}));
+    waitForResult(QorPreferences::set(QStringLiteral("employeeId"), 7));
+    EXPECT_EQ(waitForResult(QorPreferences::getInt(QStringLiteral("employeeId"))), 7);
+}
+
+TEST_F(PreferencesTest, aFifoOrAnOversizedFileIsKeptAsideInsteadOfRead)
+{
+    const QDir folder = QFileInfo(filePath()).absoluteDir();
+    writeFile(QByteArray(1024 * 1024 + 1, ' '));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(waitForResult(QorPreferences::getInt(QStringLiteral("employeeId"))), std::nullopt);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("larger than"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(filePath()));
+
+    // Without a writer, opening a FIFO to read would wait for good.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(filePath()).constData(), 0600), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(waitForResult(QorPreferences::getInt(QStringLiteral("employeeId"))), std::nullopt);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not a regular file"), std::string::npos);
+    EXPECT_FALSE(QFileInfo::exists(filePath()));
+    EXPECT_EQ(
+        folder.entryList({QStringLiteral("preferences.json.corrupt-*")}, QDir::AllEntries | QDir::System)
+            .size(),
+        2);
+
     waitForResult(QorPreferences::set(QStringLiteral("employeeId"), 7));
     EXPECT_EQ(waitForResult(QorPreferences::getInt(QStringLiteral("employeeId"))), 7);
 }
