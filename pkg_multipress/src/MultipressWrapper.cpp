@@ -288,6 +288,15 @@ QCoro::Task<> MultipressWrapper::_book(MultipressBooking booking)
     _lastBooking = booking;
     _waiting.push_back(std::move(booking));
     _saveJournal();
+    // A connector that let a request go unanswered may still carry it out. Trying again at once
+    // would look for the worksheet before it is there and open a second one; the retry round
+    // gives it time.
+    if (auto failure = bookingFailure.value();
+        failure && failure->problem == MultipressBookingFailure::Problem::noAnswer) {
+        failure->waiting = _waiting.size();
+        bookingFailure.setValue(failure);
+        co_return;
+    }
     co_await _queue.run([this] { return _sendWaitingBookings(); });
 }
 

@@ -492,6 +492,13 @@ TEST_F(MultipressWrapperTest, aConnectorThatAcceptsAndNeverAnswersFailsTheBookin
     EXPECT_EQ(session.bookingFailure.value()->problem, MultipressBookingFailure::Problem::noAnswer);
     EXPECT_THAT(logs.join(QLatin1Char('\n')).toStdString(), HasSubstr("no reply within 100 ms"));
     EXPECT_EQ(silent.routes(), QStringList{kSheets});
+
+    // The connector may still be at it: the next transition waits for the retry round instead
+    // of asking again at once.
+    waitForResult(session._stopOperation());
+    EXPECT_EQ(silent.routes(), QStringList{kSheets});
+    EXPECT_EQ(session.bookingFailure.value()->waiting, 2u);
+    EXPECT_TRUE(session._retryTimer.isActive());
 }
 
 TEST_F(MultipressWrapperTest, aStartBeforeTheStartUpLoadBooksTheStoredChoiceAndTheLoadKeepsItsWorksheetOpen)
