@@ -288,6 +288,11 @@ QCoro::Task<> MultipressWrapper::_book(MultipressBooking booking)
     _lastBooking = booking;
     _waiting.push_back(std::move(booking));
     _saveJournal();
+    co_await _queue.run([this] { return _sendUnlessUnanswered(); });
+}
+
+QCoro::Task<> MultipressWrapper::_sendUnlessUnanswered()
+{
     // A connector that let a request go unanswered may still carry it out. Trying again at once
     // would look for the worksheet before it is there and open a second one; the retry round
     // gives it time.
@@ -297,7 +302,7 @@ QCoro::Task<> MultipressWrapper::_book(MultipressBooking booking)
         bookingFailure.setValue(failure);
         co_return;
     }
-    co_await _queue.run([this] { return _sendWaitingBookings(); });
+    co_await _sendWaitingBookings();
 }
 
 QCoro::Task<> MultipressWrapper::retryBookings()

@@ -486,16 +486,17 @@ TEST_F(MultipressWrapperTest, aConnectorThatAcceptsAndNeverAnswersFailsTheBookin
     choose(session);
 
     logs.clear();
-    waitForResult(session._startOperation());
+    auto starting = session._startOperation();
+    // Made while the start still waits for its answer.
+    auto pausing = session._stopOperation();
+    waitForResult(std::move(starting));
+    waitForResult(std::move(pausing));
 
     ASSERT_TRUE(session.bookingFailure.value());
     EXPECT_EQ(session.bookingFailure.value()->problem, MultipressBookingFailure::Problem::noAnswer);
     EXPECT_THAT(logs.join(QLatin1Char('\n')).toStdString(), HasSubstr("no reply within 100 ms"));
-    EXPECT_EQ(silent.routes(), QStringList{kSheets});
-
-    // The connector may still be at it: the next transition waits for the retry round instead
-    // of asking again at once.
-    waitForResult(session._stopOperation());
+    // The connector may still be at it: nothing is asked again until the retry round, where the
+    // pause would have tried the start again at once.
     EXPECT_EQ(silent.routes(), QStringList{kSheets});
     EXPECT_EQ(session.bookingFailure.value()->waiting, 2u);
     EXPECT_TRUE(session._retryTimer.isActive());

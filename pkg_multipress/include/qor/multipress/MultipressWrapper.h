@@ -106,6 +106,8 @@ protected:
     QCoro::Task<> _stopOperation(MultipressBooking booking);
     // Tries the waiting bookings in order until one fails; never throws.
     QCoro::Task<> _sendWaitingBookings();
+    // The same, but only a retry round sends again after a request that went unanswered.
+    QCoro::Task<> _sendUnlessUnanswered();
     // Gives up `refused` if there is one and it still leads the waiting bookings, then sends the
     // rest.
     QCoro::Task<> _skipBooking(std::optional<MultipressBooking> refused);
