@@ -2,6 +2,7 @@
 
 #include "qor/core/QorStringExtension.h"
 #include "qor/core_ui/IApplication.h"
+#include "qor/core_ui/QorPreferenceTypeError.h"
 #include "qor/ui_kit/shell/QorWindowManager.h"
 #include "qor/ui_kit/theme/QorFonts.h"
 
@@ -15,14 +16,19 @@ QCoro::Task<> QorAppBinding::initCommon()
 
 QCoro::Task<> QorAppBinding::initWindow(IApplication& application)
 {
-    const QString width = co_await application.getCookie(QStringLiteral("window.width"));
-    const QString height = co_await application.getCookie(QStringLiteral("window.height"));
-    const QString dx = co_await application.getCookie(QStringLiteral("window.dx"));
-    const QString dy = co_await application.getCookie(QStringLiteral("window.dy"));
+    const QString width = co_await windowCookie(application, QStringLiteral("window.width"));
+    const QString height = co_await windowCookie(application, QStringLiteral("window.height"));
+    const QString dx = co_await windowCookie(application, QStringLiteral("window.dx"));
+    const QString dy = co_await windowCookie(application, QStringLiteral("window.dy"));
     const QSizeF size(toDouble(width, kMinimumSize.width()), toDouble(height, kMinimumSize.height()));
     const QPointF position(toDouble(dx, 0), toDouble(dy, 0));
     co_await QorWindowManager::instance().waitUntilReadyToShow(
         windowOptions(size), [size, position] { return showWindow(position, size, true); });
+}
+
+QCoro::Task<QString> QorAppBinding::windowCookie(IApplication& application, const QString& key)
+{
+    co_return co_await absentIfWrongType(application.getCookie(key));
 }
 
 QCoro::Task<> QorAppBinding::showWindow(QPointF position, QSizeF size, bool positionFirst)

@@ -79,10 +79,10 @@ QCoro::Task<> WorkTimeTrackerEntry::setUpWindow(IApplication& application)
 
 QCoro::Task<> WorkTimeTrackerEntry::_initWindow(IApplication& application)
 {
-    const QString dx = co_await application.getCookie(QStringLiteral("window.dx"));
-    const QString dy = co_await application.getCookie(QStringLiteral("window.dy"));
-    const QString width = co_await application.getCookie(QStringLiteral("window.width"));
-    const QString height = co_await application.getCookie(QStringLiteral("window.height"));
+    const QString dx = co_await QorAppBinding::windowCookie(application, QStringLiteral("window.dx"));
+    const QString dy = co_await QorAppBinding::windowCookie(application, QStringLiteral("window.dy"));
+    const QString width = co_await QorAppBinding::windowCookie(application, QStringLiteral("window.width"));
+    const QString height = co_await QorAppBinding::windowCookie(application, QStringLiteral("window.height"));
     // A cookie that does not parse counts as 0, so the lower bound applies.
     const auto atLeast = [](double value, double bound) { return value > bound ? value : bound; };
     const QSizeF size(atLeast(toDouble(width, 0), QorAppBinding::kMinimumSize.width()),

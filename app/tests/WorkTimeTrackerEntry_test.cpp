@@ -1,9 +1,11 @@
 #include "QorTestPrinters.h"
 #include "qor/app/QorAppBinding.h"
 #include "qor/app/WorkTimeTrackerEntry.h"
+#include "qor/core/QorWaitFor.h"
 #include "qor/core_ui/ApplicationImpl.h"
 #include "qor/ui_kit/shell/QorFakeWindowManager.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -56,6 +58,21 @@ TEST_F(WorkTimeTrackerEntryTest, FirstStartOpensAtTheDefaultSizeAtTheOrigin)
         EXPECT_EQ(options.titleBarStyle, QorTitleBarStyle::normal);
     }
     EXPECT_TRUE(windowManager.isVisible());
+}
+
+TEST_F(WorkTimeTrackerEntryTest, ACookieStoredAsAnotherTypeCountsAsMissing)
+{
+    QFile file(folder.filePath(QStringLiteral("preferences.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"window.dx": 12, "window.width": 1.5, "window.height": "700"})");
+    file.close();
+
+    waitForResult(WorkTimeTrackerEntry::setUpWindow(application));
+
+    EXPECT_EQ(windowManager.calls().filter(QStringLiteral("setSize")),
+              QStringList({QStringLiteral("setSize(455x700)"), QStringLiteral("setSize(455x700)")}));
+    EXPECT_EQ(windowManager.calls().filter(QStringLiteral("setPosition")),
+              QStringList({QStringLiteral("setPosition(0,0)"), QStringLiteral("setPosition(0,0)")}));
 }
 
 TEST_P(WorkTimeTrackerEntryTest, TheSecondSetUpRaisesTheStoredSizeToTheLowerBound)

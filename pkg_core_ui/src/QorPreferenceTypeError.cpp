@@ -1,5 +1,9 @@
 #include "qor/core_ui/QorPreferenceTypeError.h"
 
+#include "qor/core/QorLogger.h"
+
+#include <QSet>
+
 namespace qor {
 
 QorPreferenceTypeError::QorPreferenceTypeError(const QString& key, const QString& storedType,
@@ -8,5 +12,15 @@ QorPreferenceTypeError::QorPreferenceTypeError(const QString& key, const QString
                              .arg(key, storedType, requestedType)
                              .toStdString())
 {}
+
+void reportPreferenceOfAnotherType(const QorPreferenceTypeError& error)
+{
+    static QSet<QString> reported;
+    const QString message = QString::fromUtf8(error.what()) + QStringLiteral(" It counts as not set.");
+    if (!reported.contains(message)) {
+        reported.insert(message);
+        QorLogger::named(QStringLiteral("QorPreferences")).severe(message);
+    }
+}
 
 } // namespace qor

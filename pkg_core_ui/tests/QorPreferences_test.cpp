@@ -122,6 +122,43 @@ TEST_F(PreferencesTest, readingAnotherTypeNamesKeyAndBothTypes)
                  QorPreferenceTypeError);
 }
 
+TEST_F(PreferencesTest, aCallerMayTakeAValueOfAnotherTypeAsNotSet)
+{
+    writeFile(R"({"window.dx": 12, "window.width": 1.5, "employeeId": "12", "fixed.drawer.only.icons": "yes",
+                  "operationId": 5})");
+    std::vector<QorLogRecord> records;
+    auto previous = setRootLogListener([&](const QorLogRecord& record) { records.push_back(record); });
+    ApplicationImpl application;
+    EXPECT_EQ(waitForResult(absentIfWrongType(application.getCookie(QStringLiteral("window.dx")))),
+              QString());
+    EXPECT_EQ(waitForResult(absentIfWrongType(application.getCookie(QStringLiteral("window.width")))),
+              QString());
+    EXPECT_EQ(waitForResult(absentIfWrongType(QorPreferences::getInt(QStringLiteral("employeeId")))),
+              std::nullopt);
+    EXPECT_EQ(
+        waitForResult(absentIfWrongType(QorPreferences::getBool(QStringLiteral("fixed.drawer.only.icons")))),
+        std::nullopt);
+    EXPECT_EQ(waitForResult(absentIfWrongType(QorPreferences::getInt(QStringLiteral("operationId")))), 5);
+    EXPECT_EQ(waitForResult(absentIfWrongType(application.getCookie(QStringLiteral("window.dx")))),
+              QString());
+    setRootLogListener(std::move(previous));
+
+    // One line for each value passed over, naming it, however often it is read.
+    ASSERT_EQ(records.size(), 4u);
+    const char* keys[] = {"\"window.dx\"", "\"window.width\"", "\"employeeId\"",
+                          "\"fixed.drawer.only.icons\""};
+    for (size_t i = 0; i < records.size(); ++i)
+        EXPECT_TRUE(records[i].message.contains(QLatin1String(keys[i]))) << records[i].message.toStdString();
+    EXPECT_EQ(storedObject().value(QStringLiteral("window.dx")).toInt(), 12) << "the file stays as it is";
+
+    // Any other failure of the store is still one.
+    const auto unavailable = []() -> QCoro::Task<std::optional<qint64>> {
+        throw std::runtime_error("store unavailable");
+        co_return std::nullopt;
+    };
+    EXPECT_THROW(waitForResult(absentIfWrongType(unavailable())), std::runtime_error);
+}
+
 TEST_F(PreferencesTest, badFileIsKeptAsideAndTheStoreStartsEmpty)
 {
     const QDir folder = QFileInfo(filePath()).absoluteDir();

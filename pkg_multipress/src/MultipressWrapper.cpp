@@ -3,6 +3,7 @@
 #include "qor/core/QorHttpClient.h"
 #include "qor/core/QorPercentEncoding.h"
 #include "qor/core/QorUnawaited.h"
+#include "qor/core_ui/QorPreferenceTypeError.h"
 #include "qor/core_ui/QorPreferences.h"
 #include "qor/multipress/EmployeesHandleWorksheetsPayload.h"
 #include "qor/multipress/HttpLoggingInterceptor.h"
@@ -160,11 +161,13 @@ QCoro::Task<> MultipressWrapper::_loadConfiguration()
 {
     trace(_logger());
     QPointer<MultipressWrapper> self(this);
-    const auto employeeId = co_await QorPreferences::getInt(QStringLiteral("employeeId"));
+    // Each choice on its own: one stored with another type leaves the other to be restored.
+    const auto employeeId = co_await absentIfWrongType(QorPreferences::getInt(QStringLiteral("employeeId")));
     if (!self)
         co_return;
     selectedEmployeeId.setValue(employeeId.value_or(selectedEmployeeId.value()));
-    const auto operationId = co_await QorPreferences::getInt(QStringLiteral("operationId"));
+    const auto operationId =
+        co_await absentIfWrongType(QorPreferences::getInt(QStringLiteral("operationId")));
     if (!self)
         co_return;
     selectedOperationId.setValue(operationId.value_or(selectedOperationId.value()));

@@ -3,6 +3,7 @@
 #include "qor/core/QorHttpException.h"
 #include "qor/core/QorLogger.h"
 #include "qor/core/QorWaitFor.h"
+#include "qor/core_ui/QorKeyValueStore.h"
 #include "qor/core_ui/QorPreferences.h"
 #include "qor/multipress/EmployeesHandleWorksheetsPayload.h"
 #include "qor/multipress/MultipressSettingsException.h"
@@ -193,6 +194,18 @@ TEST_F(MultipressWrapperTest,
     EXPECT_THAT(logs, Contains(QStringLiteral("MultipressWrapper._stopOperation(closed ws/1)")));
     EXPECT_EQ(logs.back(), QStringLiteral("MultipressWrapper._stopOperation(CLOSE)"));
     expectNoSecretLogged();
+}
+
+TEST_F(MultipressWrapperTest, aStoredChoiceOfAnotherTypeIsPassedOverAndTheOtherOneRestored)
+{
+    waitForResult(QorKeyValueStore().setString(QStringLiteral("employeeId"), QStringLiteral("12")));
+    waitForResult(QorPreferences::set(QStringLiteral("operationId"), qint64(5)));
+    logs.clear();
+    wrapper = makeWrapper(connector);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return wrapper->selectedOperationId.value() == 5; }));
+    EXPECT_EQ(wrapper->selectedEmployeeId.value(), 0);
+    EXPECT_EQ(logs.filter(QStringLiteral("employeeId")).size(), 1)
+        << logs.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(MultipressWrapperTest, theEmployeeListIsAbsentWithoutEmployeesAndEmptyWithoutPrepress)

@@ -93,6 +93,19 @@ TEST_F(QorLocaleModelTest, UnreadableCookieKeepsTheLocaleWithinTheSupportedOnes)
     EXPECT_EQ(model.locale(), QStringLiteral("nl_NL"));
 }
 
+TEST_F(QorLocaleModelTest, ACookieOfAnotherTypeCountsAsNotSet)
+{
+    QorIntl::setPlatformLocaleSource([] { return QStringLiteral("en_US"); });
+    auto application = std::make_shared<RecordingApplication>();
+    application->storedAsInteger << QStringLiteral("userlocale");
+    auto root = tree(application);
+
+    QorLocaleModel model;
+    QCoro::waitFor(model.initLocale());
+
+    EXPECT_EQ(model.locale(), QStringLiteral("en_US")) << "the system's, as without a cookie";
+}
+
 TEST_F(QorLocaleModelTest, SettingNotifiesAtOnceAndAgainAfterTheMessagesAreLoaded)
 {
     QorLocaleModel model;

@@ -1,3 +1,5 @@
+#include "qor/core/QorWaitFor.h"
+#include "qor/core_ui/QorKeyValueStore.h"
 #include "qor/core_ui/QorPreferences.h"
 #include "qor/ui_kit/shell/QorScaffold.h"
 #include "qor/ui_kit/shell/QorScaffoldModel.h"
@@ -73,6 +75,16 @@ TEST_F(QorScaffoldModelTest, IconsOnlyCountsForTheDockedDrawerOfTheRootAndPersis
     QTest::qWait(0);
     EXPECT_EQ(QCoro::waitFor(QorPreferences::getBool(QorScaffoldModel::kFixedDrawerOnlyIconsKey)), true)
         << "an inner model never writes the preference";
+}
+
+TEST_F(QorScaffoldModelTest, AnIconsOnlyChoiceStoredAsTextIsPassedOver)
+{
+    waitForResult(
+        QorKeyValueStore().setString(QorScaffoldModel::kFixedDrawerOnlyIconsKey, QStringLiteral("yes")));
+    waitForResult(model.load());
+    model.setFixedDrawer(true);
+    EXPECT_FALSE(model.fixedDrawerOnlyIcons()) << "the initial value stays";
+    QCoro::waitFor(QorPreferences::set(QorScaffoldModel::kFixedDrawerOnlyIconsKey, false));
 }
 
 TEST_F(QorScaffoldModelTest, ThemeChangeClosesEverythingAndMeasuresAgain)

@@ -3,6 +3,7 @@
 #include "qor/core/QorStringExtension.h"
 #include "qor/core/QorUnawaited.h"
 #include "qor/core_ui/IApplication.h"
+#include "qor/core_ui/QorPreferenceTypeError.h"
 #include "qor/state/QorProvider.h"
 #include "qor/ui_kit/localization/QorIntl.h"
 #include "qor/ui_kit/shell/QorNavigatorKey.h"
@@ -111,7 +112,8 @@ QCoro::Task<> QorLocaleModel::ON_LocaleFound(QString systemLocale)
     IApplication* application = position ? QorProvider<IApplication>::maybeOf(position) : nullptr;
     if (application) {
         try {
-            const QString cookie = co_await application->getCookie(QStringLiteral("userlocale"));
+            const QString cookie =
+                co_await absentIfWrongType(application->getCookie(QStringLiteral("userlocale")));
             if (!self)
                 co_return;
             setLocale(cookie.isEmpty() ? _normalizeLocale(systemLocale) : cookie);

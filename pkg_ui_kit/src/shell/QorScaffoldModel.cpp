@@ -1,6 +1,7 @@
 #include "qor/ui_kit/shell/QorScaffoldModel.h"
 
 #include "qor/core/QorUnawaited.h"
+#include "qor/core_ui/QorPreferenceTypeError.h"
 #include "qor/core_ui/QorPreferences.h"
 #include "qor/ui_kit/theme/QorCustomerSchemeModel.h"
 #include "qor/ui_kit/theme/QorCustomerThemeModel.h"
@@ -25,7 +26,7 @@ QorScaffoldModel::~QorScaffoldModel()
 QCoro::Task<> QorScaffoldModel::load()
 {
     QPointer<QorScaffoldModel> self(this);
-    const auto stored = co_await QorPreferences::getBool(kFixedDrawerOnlyIconsKey);
+    const auto stored = co_await absentIfWrongType(QorPreferences::getBool(kFixedDrawerOnlyIconsKey));
     if (self && stored)
         setFixedDrawerOnlyIcons(*stored);
 }

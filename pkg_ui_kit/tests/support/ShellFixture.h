@@ -1,6 +1,7 @@
 #pragma once
 
 #include "qor/core_ui/IApplication.h"
+#include "qor/core_ui/QorPreferenceTypeError.h"
 #include "qor/state/QorProvider.h"
 #include "qor/ui_kit/localization/QorLocaleModel.h"
 #include "qor/ui_kit/shell/QorScaffoldModel.h"
@@ -16,7 +17,8 @@
 
 namespace qor::test {
 
-// Cookies in memory, every write recorded; reads fail while `failReads` is set.
+// Cookies in memory, every write recorded; reads fail while `failReads` is set, and a key in
+// `storedAsInteger` reads as a value of another type does.
 class RecordingApplication : public IApplication
 {
 public:
@@ -24,6 +26,8 @@ public:
     {
         if (failReads)
             throw std::runtime_error("store unavailable");
+        if (storedAsInteger.contains(key))
+            throw QorPreferenceTypeError(key, QStringLiteral("integer"), QStringLiteral("text"));
         const auto it = cookies.find(key);
         co_return it == cookies.end() ? QString() : it->second;
     }
@@ -38,6 +42,7 @@ public:
     std::map<QString, QString> cookies;
     QStringList writes;
     bool failReads = false;
+    QStringList storedAsInteger;
 };
 
 // The shared models the shell's views read, provided above `child`, outermost first.

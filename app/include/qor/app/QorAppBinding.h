@@ -24,6 +24,10 @@ public:
     // not parse), then shows, focuses, places and sizes the window.
     static QCoro::Task<> initWindow(IApplication& application);
 
+    // A window geometry cookie as both set-ups read it: one stored as anything but text (a file
+    // edited by hand) reads as missing.
+    static QCoro::Task<QString> windowCookie(IApplication& application, const QString& key);
+
     // The completion of both window set-ups: shows and focuses the window, then places and
     // sizes it, in the order asked for.
     static QCoro::Task<> showWindow(QPointF position, QSizeF size, bool positionFirst);
