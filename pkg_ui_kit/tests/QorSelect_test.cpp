@@ -133,6 +133,25 @@ TEST(QorSelectTest, PopupNeverExceeds300By300)
     EXPECT_LT(few.select->popup()->height(), 300);
 }
 
+TEST(QorSelectTest, APopupWiderThanItsFieldStaysOnTheScreen)
+{
+    SelectFixture f({QStringLiteral("An employee whose name is far longer than the field it is chosen in")},
+                    false);
+    const QRect area = f.window.screen()->availableGeometry();
+    for (const int x : {area.left(), area.right() + 1 - 150}) {
+        SCOPED_TRACE(x);
+        f.window.setGeometry(x, area.top() + 50, 150, 100);
+        QTest::qWait(0);
+        f.select->openPopup();
+        ASSERT_NE(f.select->popup(), nullptr);
+        const QRect popup = f.select->popup()->geometry();
+        EXPECT_GT(popup.width(), f.select->field()->width());
+        EXPECT_TRUE(area.contains(popup.topLeft()) && area.contains(popup.topRight())) << popup.x();
+        f.select->closePopup();
+        QTest::qWait(0);
+    }
+}
+
 TEST(QorSelectTest, DisabledSelectIsDimmedNeverOpensAndNeverReports)
 {
     SelectFixture f({QStringLiteral("Alice")}, true, QStringLiteral("Alice"));

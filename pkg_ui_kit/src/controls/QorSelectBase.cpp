@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -220,7 +221,13 @@ void QorSelectBase::openPopup()
     // Fixed, so that the layout cannot grow the popup away from its anchor.
     popup->setFixedSize(size);
     const QPoint anchor = _field->mapToGlobal(QPoint(_field->width() / 2, _field->height() + kPopupGap));
-    popup->move(anchor - QPoint(size.width() / 2, 0));
+    QPoint topLeft = anchor - QPoint(size.width() / 2, 0);
+    // A popup wider than its field must not start off the screen's edge, cutting its labels.
+    if (const QScreen* screen = _field->screen()) {
+        const QRect area = screen->availableGeometry();
+        topLeft.setX(std::max(area.left(), std::min(topLeft.x(), area.right() + 1 - size.width())));
+    }
+    popup->move(topLeft);
     // Asked before the popup shows and takes the focus from the field.
     const bool fromKeyboard = static_cast<QorSelectField*>(_field)->hasKeyboardFocus();
     popup->show();
