@@ -112,6 +112,11 @@ QRectF WorkTimeTrackerEntry::fitToScreens(QPointF position, QSizeF size, QSizeF 
         }
     }
     QRectF window(position, size.boundedTo(area.size()).expandedTo(lowerBound));
+    // As wide or as tall as the screen, it starts at the screen's edge, or a part stays out of sight.
+    if (window.width() >= area.width())
+        window.moveLeft(area.left());
+    if (window.height() >= area.height())
+        window.moveTop(area.top());
     const bool onAScreen = std::any_of(availableAreas.begin(), availableAreas.end(),
                                        [&](const QRectF& candidate) { return candidate.intersects(window); });
     if (!onAScreen)

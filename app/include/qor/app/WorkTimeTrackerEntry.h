@@ -29,9 +29,9 @@ public:
 
     // Where the second set-up puts a window of `size` (already raised to `lowerBound`) stored at
     // `position`, on screens with these available areas, the primary's first: no larger than the
-    // area of the screen it opens on, though never below the lower bound, and at the primary's
-    // top-left corner when it would be on no screen at all, as after a monitor was unplugged.
-    // Without screens, as stored.
+    // area of the screen it opens on, though never below the lower bound, at that screen's edge
+    // on a side it fills, and at the primary's top-left corner when it would be on no screen at
+    // all, as after a monitor was unplugged. Without screens, as stored.
     static QRectF fitToScreens(QPointF position, QSizeF size, QSizeF lowerBound,
                                const QList<QRectF>& availableAreas);
 
