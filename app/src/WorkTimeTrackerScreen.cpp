@@ -608,7 +608,7 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
         card->setHidden(!failure);
         if (!failure)
             return;
-        skip->setHidden(failure->problem != MultipressBookingFailure::Problem::refused);
+        skip->setHidden(!failure->lasts());
         title->setText(_notBookedText(texts, failure->transition));
         QString why = _bookingProblemText(texts, *failure);
         if (failure->waiting > 1)
@@ -664,6 +664,8 @@ QString WorkTimeTrackerScreen::_bookingProblemText(const QorUiText& texts,
         return texts.bookingRefused(failure.status.value_or(0));
     case MultipressBookingFailure::Problem::unreadable:
         return texts.bookingUnreadable();
+    case MultipressBookingFailure::Problem::operationNotOffered:
+        return texts.bookingOperationNotOffered();
     case MultipressBookingFailure::Problem::noConnection:
         break;
     }

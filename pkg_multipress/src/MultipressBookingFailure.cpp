@@ -1,6 +1,7 @@
 #include "qor/multipress/MultipressBookingFailure.h"
 
 #include "qor/core/QorHttpException.h"
+#include "qor/multipress/MultipressOperationNotOffered.h"
 
 namespace qor {
 
@@ -8,6 +9,10 @@ MultipressBookingFailure MultipressBookingFailure::of(const MultipressBooking& b
                                                       const std::exception& error, std::size_t waiting)
 {
     MultipressBookingFailure failure{booking.transition, Problem::unreadable, std::nullopt, waiting};
+    if (dynamic_cast<const MultipressOperationNotOffered*>(&error)) {
+        failure.problem = Problem::operationNotOffered;
+        return failure;
+    }
     const auto* http = dynamic_cast<const QorHttpException*>(&error);
     if (!http)
         return failure; // a reply of the wrong shape

@@ -9,6 +9,7 @@
 #include "qor/multipress/HttpLoggingInterceptor.h"
 #include "qor/multipress/MultipressClient.h"
 #include "qor/multipress/MultipressDates.h"
+#include "qor/multipress/MultipressOperationNotOffered.h"
 #include "qor/multipress/MultipressServers.h"
 
 #include <algorithm>
@@ -317,7 +318,7 @@ QCoro::Task<> MultipressWrapper::skipRefusedBooking()
 {
     const auto& failure = bookingFailure.value();
     std::optional<MultipressBooking> refused;
-    if (failure && failure->problem == MultipressBookingFailure::Problem::refused && !_waiting.empty())
+    if (failure && failure->lasts() && !_waiting.empty())
         refused = _waiting.front();
     // Not a coroutine: a capturing lambda in an awaited expression is destroyed twice by GCC 12.
     return _queue.run([this, refused] { return _skipBooking(refused); });
@@ -378,14 +379,8 @@ QCoro::Task<> MultipressWrapper::_startOperation(MultipressBooking booking)
         booking.operation = co_await _offeredOperation(booking);
         if (!self)
             co_return;
-        if (!booking.operation) {
-            error(
-                _logger(),
-                QStringLiteral("Operation %1 is not among the operations of employee %2: no worksheet opened")
-                    .arg(booking.operationNumber)
-                    .arg(booking.employeeNumber));
-            co_return;
-        }
+        if (!booking.operation)
+            throw MultipressOperationNotOffered(booking.operationNumber, booking.employeeNumber);
     }
 
     const auto payload = EmployeesHandleWorksheetsPayload::fromJson(booking.operation->toJson())

@@ -441,6 +441,24 @@ TEST_F(MultipressWrapperTest, aRefusedBookingCanBeSkippedAndTheOnesBehindItGoThr
     EXPECT_EQ(connector.routes().last(), kSheets);
 }
 
+TEST_F(MultipressWrapperTest, aStartForAnOperationTheEmployeeDoesNotHaveIsShownAndCanBeSkipped)
+{
+    connector.answer(kSheets, {200, "application/json", "[]"});
+    connector.answer(kInfo, {200, "application/json", R"({"operations":[{"operation_number":5}]})"});
+    choose(*wrapper);
+    wrapper->selectedOperationId.setValue(6);
+    waitForResult(wrapper->_startOperation());
+    ASSERT_TRUE(wrapper->bookingFailure.value());
+    EXPECT_EQ(wrapper->bookingFailure.value()->problem,
+              MultipressBookingFailure::Problem::operationNotOffered);
+    EXPECT_TRUE(wrapper->bookingFailure.value()->lasts());
+    EXPECT_EQ(connector.routes(), (QStringList{kSheets, kInfo}));
+
+    waitForResult(wrapper->skipRefusedBooking());
+    EXPECT_EQ(wrapper->waitingBookings(), 0u);
+    EXPECT_FALSE(wrapper->bookingFailure.value());
+}
+
 TEST_F(MultipressWrapperTest, theSelectionIsStoredAndRestored)
 {
     wrapper->selectedEmployeeId.setValue(12);

@@ -17,6 +17,8 @@ struct MultipressBookingFailure
         noAnswer,
         refused,
         unreadable,
+        // The connector does not list the operation for the employee.
+        operationNotOffered,
     };
 
     MultipressBooking::Transition transition = MultipressBooking::Transition::start;
@@ -29,6 +31,9 @@ struct MultipressBookingFailure
     // The failure of booking's last try.
     static MultipressBookingFailure of(const MultipressBooking& booking, const std::exception& error,
                                        std::size_t waiting);
+
+    // The connector answered and said no: trying the same booking again will not get it through.
+    bool lasts() const { return problem == Problem::refused || problem == Problem::operationNotOffered; }
 
     bool operator==(const MultipressBookingFailure&) const = default;
 };

@@ -71,8 +71,8 @@ public:
 
     // Tries the waiting bookings again, in order, in turn with the other connector operations.
     QCoro::Task<> retryBookings();
-    // Gives up the first waiting booking when the connector refused it, which a retry would not
-    // change, and sends the ones behind it. Only the booking that failed when this was asked for
+    // Gives up the first waiting booking when its failure lasts (MultipressBookingFailure::lasts),
+    // and sends the ones behind it. Only the booking that failed when this was asked for
     // is given up, even when a retry in between got it through.
     QCoro::Task<> skipRefusedBooking();
     std::size_t waitingBookings() const { return _waiting.size(); }

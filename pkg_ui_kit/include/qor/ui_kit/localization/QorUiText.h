@@ -30,6 +30,7 @@ public:
     virtual QString bookingNoAnswer() const = 0;
     virtual QString bookingRefused(int status) const = 0;
     virtual QString bookingUnreadable() const = 0;
+    virtual QString bookingOperationNotOffered() const = 0;
     // How many bookings wait in all, when more than one does.
     virtual QString bookingsWaiting(int count) const = 0;
     virtual QString retry() const = 0;

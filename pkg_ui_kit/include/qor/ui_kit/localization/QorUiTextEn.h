@@ -23,6 +23,10 @@ public:
     {
         return QStringLiteral("MultiPress sent an unreadable reply");
     }
+    QString bookingOperationNotOffered() const override
+    {
+        return QStringLiteral("MultiPress does not list this operation for the employee");
+    }
     QString bookingsWaiting(int count) const override
     {
         return QStringLiteral("%1 bookings waiting").arg(count);

@@ -26,6 +26,10 @@ public:
     {
         return QStringLiteral("MultiPress gaf een onleesbaar antwoord");
     }
+    QString bookingOperationNotOffered() const override
+    {
+        return QStringLiteral("MultiPress kent deze bewerking niet voor de medewerker");
+    }
     QString bookingsWaiting(int count) const override
     {
         return QStringLiteral("%1 boekingen wachten").arg(count);
