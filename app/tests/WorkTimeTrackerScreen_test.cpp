@@ -215,6 +215,10 @@ protected:
         window->resize(455, 665);
         window->show();
         settle();
+        // What the screen builds after its first frame (the drawer, the tray) is there, however
+        // slow the machine.
+        ASSERT_TRUE(waitUntil(
+            [this] { return screen->findChild<QWidget*>(QStringLiteral("selectionDrawer")) != nullptr; }));
         tracker = screen->tracker();
         ASSERT_NE(tracker, nullptr);
     }
