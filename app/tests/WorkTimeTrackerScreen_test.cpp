@@ -255,6 +255,13 @@ protected:
 
     QString textOf(const QString& name) const { return part<QorText>(name)->text(); }
 
+    // Waits until the booking notice counts `count` bookings waiting.
+    ::testing::AssertionResult noticeCounts(int count) const
+    {
+        const QString counted = QStringLiteral("%1 bookings waiting").arg(count);
+        return waitUntil([&] { return textOf(QStringLiteral("bookingNotice.reason")).contains(counted); });
+    }
+
     // Which of Start, Pause, Resume, Reset and the menu button take input.
     std::string enabledControls() const
     {
@@ -641,12 +648,7 @@ TEST_F(WorkTimeTrackerScreenTest, AFailedBookingIsShownBelowTheStatusUntilRetryG
 
     connector.takeRequests();
     press(QStringLiteral("button.pause"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return textOf(QStringLiteral("bookingNotice.reason"))
-                .contains(QStringLiteral("2 bookings waiting"));
-        },
-        5000));
+    ASSERT_TRUE(noticeCounts(2));
     EXPECT_EQ(textOf(QStringLiteral("bookingNotice.title")), QStringLiteral("Start not booked in MultiPress"))
         << "the first one still leads";
 
@@ -670,12 +672,7 @@ TEST_F(WorkTimeTrackerScreenTest, ARefusedBookingCanBeSkippedSoThatTheOnesBehind
     EXPECT_TRUE(skip->isVisible());
     EXPECT_EQ(skip->kitButton()->accessibleName(), QStringLiteral("Skip"));
     press(QStringLiteral("button.pause"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return textOf(QStringLiteral("bookingNotice.reason"))
-                .contains(QStringLiteral("2 bookings waiting"));
-        },
-        5000));
+    ASSERT_TRUE(noticeCounts(2));
 
     connector.failStatus = 0;
     connector.takeRequests();

@@ -199,6 +199,23 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
 
+    struct Worked
+    {
+        WorkTimeTracker& tracker;
+        QString printed;
+    };
+
+    // Sets the tracker up, starts it, runs 5 s and pauses it; what it printed meanwhile.
+    Worked workFiveSeconds()
+    {
+        testing::internal::CaptureStdout();
+        WorkTimeTracker& t = tracker();
+        QCoro::waitFor(t.start());
+        tickAt(now + 5s);
+        QCoro::waitFor(t.pause());
+        return {t, QString::fromStdString(testing::internal::GetCapturedStdout())};
+    }
+
     QString worklogs() const { return homePath + QStringLiteral("/worklogs"); }
     QString stateFile() const { return worklogs() + QStringLiteral("/state.txt"); }
 
@@ -488,12 +505,7 @@ TEST_F(WorkTimeTrackerTest, AFifoInPlaceOfAFileIsNotReadAndTheTimerGoesOn)
         QStringList logged;
         const QorLogListener previous =
             setRootLogListener([&logged](const QorLogRecord& record) { logged << record.message; });
-        testing::internal::CaptureStdout();
-        WorkTimeTracker& t = tracker();
-        QCoro::waitFor(t.start());
-        tickAt(now + 5s);
-        QCoro::waitFor(t.pause());
-        const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+        const auto [t, printed] = workFiveSeconds();
         setRootLogListener(previous);
         EXPECT_FALSE(fifo.blocked()) << "a FIFO was opened as a file";
         EXPECT_TRUE(printed.contains(QLatin1String(c.printed)) ||
@@ -885,12 +897,7 @@ TEST_F(WorkTimeTrackerTest, FileFaultsArePrintedAndTheTimerGoesOn)
     QFile blocker(homePath + QStringLiteral("/worklogs"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    testing::internal::CaptureStdout();
-    WorkTimeTracker& t = tracker();
-    QCoro::waitFor(t.start());
-    tickAt(now + 5s);
-    QCoro::waitFor(t.pause());
-    const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+    const auto [t, printed] = workFiveSeconds();
     for (const char* prefix : {"Error loading state: ", "Error writing log: ", "Error saving state: "})
         EXPECT_TRUE(printed.contains(QLatin1String(prefix))) << prefix;
     EXPECT_EQ(t.state.value(), WorkState::paused);
