@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,16 +74,13 @@ QString readTrusted(const QString& path)
     const QString trustRule = QStringLiteral("it must be owned by you or root and writable by no one else");
     if (S_ISLNK(link.st_mode) && !ownedByUserOrRoot(link))
         throw refused(path, trustRule);
-    // Non-blocking, so that a pipe planted under the name cannot hang the start.
-    const int descriptor = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        throw refused(path, QString::fromLocal8Bit(std::strerror(errno)));
-    QFile file;
-    file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    // A pipe planted under the name cannot hang the start.
+    QFile file(path);
+    if (const auto failure = openRegularFile(file))
+        throw refused(path, *failure);
     struct stat status = {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
-        throw refused(path, QStringLiteral("it is not a regular file"));
-    if (!ownedByUserOrRoot(status) || (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+    if (::fstat(file.handle(), &status) != 0 || !ownedByUserOrRoot(status) ||
+        (status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
         throw refused(path, trustRule);
     return QString::fromUtf8(file.readAll());
 }
