@@ -1,5 +1,6 @@
 #include "qor/app/ScreenCard.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace qor {
@@ -17,13 +18,26 @@ void ScreenCard::setColors(QColor fill, QColor edge)
     update();
 }
 
-void ScreenCard::paintEvent(QPaintEvent*)
+void ScreenCard::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(_edge, 1));
     painter.setBrush(_fill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (_fill.alpha() == 255 && _edge.alpha() == 255) {
+        painter.drawRoundedRect(outline, kRadius, kRadius);
+        return;
+    }
+    // Qt blends a see-through fill of about a hundred spans or more on helper threads, and a
+    // card's rounded edges give several spans a row. Starting those threads and waiting for them
+    // costs far more than the card, over a millisecond in the first frame; a few rows at a time
+    // stay below that.
+    const QRect dirty = event->rect();
+    for (int top = dirty.top() - dirty.top() % kBandRows; top <= dirty.bottom(); top += kBandRows) {
+        painter.setClipRect(QRect(0, top, width(), kBandRows));
+        painter.drawRoundedRect(outline, kRadius, kRadius);
+    }
 }
 
 } // namespace qor

@@ -13,6 +13,8 @@ class ScreenCard : public QFrame
 
 public:
     static constexpr double kRadius = 8;
+    // The rows of a see-through card painted in one go.
+    static constexpr int kBandRows = 16;
 
     ScreenCard(QColor fill, QColor edge, int inset, QWidget* parent = nullptr);
 
