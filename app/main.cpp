@@ -1,5 +1,6 @@
 #include "qor/app/SingleInstanceGuard.h"
 #include "qor/app/WorkTimeTrackerEntry.h"
+#include "qor/core/QorStartupHeap.h"
 #include "qor/core/QorUnawaited.h"
 #include "qor/ui_kit/shell/QorWindowManager.h"
 
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    qor::QorStartupHeap::reserve();
     QApplication app(argc, argv);
     qor::SingleInstanceGuard guard(QDir::homePath());
     if (const auto exitCode = guard.claim())

@@ -6,6 +6,7 @@
 // within 1.4x the bare window's, peak memory within 12 MiB of the bare window's, the running
 // timer at most 0.15 % of one core. With --check a missed goal is exit code 1.
 #include "qor/app/WorkTimeTrackerEntry.h"
+#include "qor/core/QorStartupHeap.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -119,6 +120,9 @@ private:
 
 int runChild(int argc, char** argv, const QString& kind, int runningSeconds)
 {
+    // As the tracker's main does.
+    if (kind != QLatin1String("bare"))
+        qor::QorStartupHeap::reserve();
     QApplication app(argc, argv);
     const auto settleAndQuit = [] { QTimer::singleShot(kSettleMs, &reportPeakAndQuit); };
     if (kind == QLatin1String("bare")) {
