@@ -10,6 +10,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 #include <stdexcept>
 
 namespace qor {
@@ -30,14 +32,19 @@ QorLogger& logger()
     return QorLogger::named(QStringLiteral("WorkTimeTracker"));
 }
 
+// A date-time text of the log and the state file, read back.
+QDateTime fromDateTimeText(const QString& text)
+{
+    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
 // True when a date-time text of the log lies before the start of the saved work period.
 bool beforeSessionStart(const QString& logged, const std::optional<QString>& sessionStart)
 {
     if (!sessionStart)
         return false;
-    const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-    const QDateTime line = QDateTime::fromString(logged, format);
-    const QDateTime start = QDateTime::fromString(*sessionStart, format);
+    const QDateTime line = fromDateTimeText(logged);
+    const QDateTime start = fromDateTimeText(*sessionStart);
     return line.isValid() && start.isValid() && line < start;
 }
 
@@ -237,11 +244,14 @@ void WorkTimeTracker::_loadState()
     WorkStateFile::Values values;
     bool fileFound = false;
     bool complete = true;
+    std::optional<QorInstant> saved;
     try {
         const WorkStateFile file = _stateFile();
         fileFound = file.exists();
-        if (fileFound)
+        if (fileFound) {
+            saved = fromLocalDateTime(QFileInfo(file.path()).lastModified());
             file.readInto(values);
+        }
     } catch (const std::exception& error) {
         debugPrint(QStringLiteral("Error loading state: ") + errorText(error));
         complete = false;
@@ -255,7 +265,13 @@ void WorkTimeTracker::_loadState()
         _startTime.reset();
     }
     _mendFromLog(fileFound);
-    _settleLoadedState();
+    // The last save of a timer that still ran: no earlier than its running stretch began, and not
+    // in the future of a clock that was set back.
+    if (saved && values.startTime)
+        saved = std::max(*saved, *values.startTime);
+    if (saved)
+        saved = std::min(*saved, _now());
+    _settleLoadedState(saved);
 }
 
 void WorkTimeTracker::_mendFromLog(bool stateFileFound)
@@ -271,6 +287,11 @@ void WorkTimeTracker::_mendFromLog(bool stateFileFound)
     if (!last)
         return;
     const QString today = _formatDate(_now());
+    // The crash came before the logged pause or reset was booked: it is booked now, at its time.
+    const auto bookLate = [this, &last] {
+        if (const QDateTime logged = fromDateTimeText(last->text); logged.isValid())
+            _interruptedAt = fromLocalDateTime(logged);
+    };
     const auto mended = [&last](const QString& what) {
         debugPrint(QStringLiteral("Mended the timer state after \"%1: %2\" in today's log: %3")
                        .arg(last->event, last->text, what));
@@ -280,6 +301,7 @@ void WorkTimeTracker::_mendFromLog(bool stateFileFound)
     if (last->event == u"STOP" && stateFileFound && !beforeSessionStart(last->text, _sessionStartTime)) {
         _clearWorkPeriod();
         _clearState();
+        bookLate();
         mended(QStringLiteral("finished the reset"));
     } else if ((last->event == u"START" || last->event == u"RESUME") &&
                (!stateFileFound || state.value() == WorkState::idle)) {
@@ -296,12 +318,19 @@ void WorkTimeTracker::_mendFromLog(bool stateFileFound)
         _startTime.reset();
         state.setValue(WorkState::paused);
         _saveState();
+        bookLate();
         mended(QStringLiteral("the state file said running, now paused"));
     }
 }
 
-void WorkTimeTracker::_settleLoadedState()
+void WorkTimeTracker::_settleLoadedState(std::optional<QorInstant> saved)
 {
+    // The last run ended while the timer ran: its time ends at the last save, in the log of that
+    // day and in MultiPress as well.
+    if (state.value() == WorkState::running && saved) {
+        _writeLog(QStringLiteral("PAUSE"), _formatDateTime(*saved), *saved);
+        _interruptedAt = saved;
+    }
     if (_sessionDate && *_sessionDate != _formatDate(_now())) {
         // A work period of an earlier day: this day starts fresh.
         _stopTimer();
@@ -316,6 +345,9 @@ void WorkTimeTracker::_settleLoadedState()
     if (state.value() == WorkState::running) {
         state.setValue(WorkState::paused);
         _startTime.reset();
+        // Saved as paused: a second restart must not end that time once more.
+        if (saved)
+            _saveState();
     }
     const microseconds remaining = kWorkDay - elapsedTime.value();
     remainingTime.setValue(remaining);
@@ -349,13 +381,18 @@ void WorkTimeTracker::_clearState()
 
 QString WorkTimeTracker::_getLogFile() const
 {
-    return _getAppDirectory() + QStringLiteral("/worklog_") + _formatDate(_now()) + QStringLiteral(".txt");
+    return _logFileOf(_now());
 }
 
-void WorkTimeTracker::_writeLog(const QString& event, const QString& text)
+QString WorkTimeTracker::_logFileOf(QorInstant day) const
+{
+    return _getAppDirectory() + QStringLiteral("/worklog_") + _formatDate(day) + QStringLiteral(".txt");
+}
+
+void WorkTimeTracker::_writeLog(const QString& event, const QString& text, std::optional<QorInstant> day)
 {
     try {
-        WorkLogFile(_getLogFile()).append(event + QStringLiteral(": ") + text);
+        WorkLogFile(_logFileOf(day.value_or(_now()))).append(event + QStringLiteral(": ") + text);
     } catch (const std::exception& error) {
         debugPrint(QStringLiteral("Error writing log: ") + errorText(error));
     }

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrlQuery>
 #include <condition_variable>
 #include <fcntl.h>
@@ -225,12 +226,17 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("<none>");
     }
 
-    void writeState(const QByteArray& content)
+    // A state file last saved at `saved`, the test clock's now unless given.
+    void writeState(const QByteArray& content, std::optional<QorInstant> saved = std::nullopt)
     {
         QDir().mkpath(worklogs());
         QFile file(stateFile());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(toLocalDateTime(saved.value_or(now)), QFileDevice::FileModificationTime));
     }
 
     QTemporaryDir home;
@@ -447,6 +453,78 @@ TEST_F(WorkTimeTrackerTest, FailedBookingsWaitInTheJournalAndGoFirstAtTheNextSta
     restarted.dispose();
 }
 
+TEST_F(WorkTimeTrackerTest, ARunThatEndedWhileTheTimerRanIsPausedAtItsLastSaveInTheLogAndInMultipress)
+{
+    struct Case
+    {
+        const char* name;
+        QorInstant restart;
+        WorkState state;
+        QByteArray log; // the log of the killed run
+    };
+    const QorInstant started = at(kDay, QTime(8, 0, 5));
+    const QorInstant lastSaved = at(kDay, QTime(8, 1, 0));
+    const std::vector<Case> cases = {
+        {"the same day", at(kDay, QTime(10, 0, 5)), WorkState::paused, "START: 2026-02-17 08:00:05\n"},
+        {"the next day", at(kDay.addDays(1), QTime(9, 0, 0)), WorkState::idle,
+         "START: 2026-02-17 08:00:05\n"},
+        {"killed after logging a pause", at(kDay, QTime(10, 0, 5)), WorkState::paused,
+         "START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 08:01:00\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseHome;
+        homePath = caseHome.path();
+        now = c.restart;
+        // Killed at about 08:01:00: the worksheet opened at the start is still open.
+        QCoro::waitFor(QorPreferences::set(QStringLiteral("employeeId"), qint64(12)));
+        QCoro::waitFor(QorPreferences::set(QStringLiteral("operationId"), qint64(5)));
+        writeState("state:1\nelapsedTimeSeconds:55\naccumulatedTime:55\nstartTime:" +
+                       QByteArray::number(qint64(started.time_since_epoch().count() / 1000)) +
+                       "\nsessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\n",
+                   lastSaved);
+        QDir().mkpath(worklogs());
+        QFile log(worklogs() + QStringLiteral("/worklog_2026-02-17.txt"));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        log.write(c.log);
+        log.close();
+        connector.worksheets =
+            QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("1")},
+                                   {QStringLiteral("operation_number"), 5},
+                                   {QStringLiteral("operation_ready"), false},
+                                   {QStringLiteral("start_time"), toMultipressTimestamp(started)}}};
+        connector.takeRequests();
+
+        RestartedTracker restarted([this] { return now; }, [this] { return connector.server(); },
+                                   [this] { return homePath; });
+        restarted.initialize();
+        EXPECT_EQ(restarted.state.value(), c.state);
+        EXPECT_EQ(read(log.fileName()),
+                  QStringLiteral("START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 08:01:00\n"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.waitingBookings() == 1; }));
+
+        // Resumed before the start-up load: the worksheet left open is closed first, with the
+        // time the timer counted, and the resume opens one of its own.
+        if (c.state == WorkState::paused)
+            QCoro::waitFor(restarted.resume());
+        else
+            QCoro::waitFor(restarted.start());
+        EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST, GET worksheets, GET info, PUT");
+        ASSERT_EQ(connector.worksheets.size(), 2);
+        const QJsonObject closed = connector.worksheets[0].toObject();
+        EXPECT_EQ(closed[QStringLiteral("stop_time")].toInteger(), toMultipressTimestamp(lastSaved));
+        EXPECT_EQ(closed[QStringLiteral("operation_ready")], true);
+        EXPECT_EQ(connector.worksheets[1].toObject()[QStringLiteral("start_time")].toInteger(),
+                  toMultipressTimestamp(c.restart));
+        EXPECT_EQ(restarted.waitingBookings(), 0u);
+
+        // The start-up load leaves the resumed worksheet open.
+        QCoro::waitFor(restarted._loadEmployeeList());
+        EXPECT_EQ(connector.takeRequests(), "GET list, GET info, GET worksheets");
+        restarted.dispose();
+    }
+}
+
 TEST_F(WorkTimeTrackerTest, LogLinesGoToTheFileOfTheDayTheyAreWritten)
 {
     now = at(QDate(2026, 1, 5), QTime(23, 59, 59));
@@ -524,8 +602,9 @@ struct LoadCase
     std::chrono::microseconds elapsed;
     std::chrono::microseconds remaining;
     bool overtime;
-    QString printed;   // a line printed by the load, if any
-    QString fileAfter; // the state file after the load
+    QString printed;                             // a line printed by the load, if any
+    QString fileAfter;                           // the state file after the load
+    QString logAfter = QStringLiteral("<none>"); // today's log after the load
 };
 
 TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
@@ -538,7 +617,8 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27120s,
          false,
          {},
-         QStringLiteral("unchanged")},
+         QStringLiteral("state:2\nelapsedTimeSeconds:600\naccumulatedTime:600\n"),
+         QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
         {"overtime today",
          "state:2\nelapsedTimeSeconds:28000\nsessionDate:2026-02-17\n",
          WorkState::paused,
@@ -572,7 +652,8 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27720s,
          false,
          {},
-         QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n")},
+         QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"),
+         QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
         {"later day starts fresh too",
          "state:2\nelapsedTimeSeconds:5\nsessionDate:2026-03-01\n",
          WorkState::idle,
@@ -586,18 +667,21 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
         {"bad state code stops the load and running becomes paused",
          "elapsedTimeSeconds:60\naccumulatedTime:30\nstartTime:1771315205000\nstate:1\nstate:7\n",
          WorkState::paused, 30s, 27690s, false, QStringLiteral("Error loading state: Invalid state code 7"),
-         QStringLiteral("unchanged")},
+         QStringLiteral("state:2\nelapsedTimeSeconds:30\naccumulatedTime:30\n"),
+         QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
         {"bad state code after the saved seconds alone", "state:2\nelapsedTimeSeconds:28000\nstate:3\n",
          WorkState::paused, 0s, 27720s, false, QStringLiteral("Error loading state: Invalid state code 3"),
          QStringLiteral("unchanged")},
         {"bad state code after overtime",
          "state:1\naccumulatedTime:28000\nstate:-1\nsessionDate:2026-02-16\n", WorkState::paused, 28000s,
          -280s, true, QStringLiteral("Error loading state: Invalid state code -1"),
-         QStringLiteral("unchanged")},
+         QStringLiteral("state:2\nelapsedTimeSeconds:28000\naccumulatedTime:28000\n"),
+         QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
         {"bad state code after an earlier day still starts the new day",
          "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\nstate:7\n",
          WorkState::idle, 0s, 27720s, false, QStringLiteral("Error loading state: Invalid state code 7"),
-         QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n")},
+         QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"),
+         QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
         {"empty file", "", WorkState::idle, 0s, 27720s, false, {}, QStringLiteral("unchanged")},
         {"binary file",
          QByteArray("\x7f\x45\x4c\x46\x02\x01\x00\xff\xfe:\x00\n\x01", 13),
@@ -630,7 +714,8 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27720s,
          false,
          {},
-         QStringLiteral("unchanged")},
+         QStringLiteral("state:2\nelapsedTimeSeconds:0\naccumulatedTime:0\n"),
+         QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -653,8 +738,8 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
             EXPECT_TRUE(printed.contains(c.printed)) << printed.toStdString();
         EXPECT_EQ(read(stateFile()),
                   c.fileAfter == QStringLiteral("unchanged") ? QString::fromUtf8(c.file) : c.fileAfter);
-        EXPECT_FALSE(QFile::exists(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")))
-            << "loading writes no log line";
+        // A timer that still ran is paused at its last save; nothing else writes a line.
+        EXPECT_EQ(read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")), c.logAfter);
 
         // The timer goes on working after any file.
         QCoro::waitFor(t.start());
@@ -674,6 +759,7 @@ struct MendCase
     QString fileAfter; // "unchanged", "<none>" or the content
     QString mended;    // the end of the console line of a mend, empty for none
     QString logDay = QStringLiteral("2026-02-17");
+    QByteArray logAdded = {}; // the lines the load appends to the log
 };
 
 TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
@@ -741,7 +827,9 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
          0s,
          std::nullopt,
          fresh,
-         {}},
+         {},
+         QStringLiteral("2026-02-17"),
+         "PAUSE: 2026-02-17 08:00:05\n"},
         // Nothing to mend: the file agrees with the log, or there is no line of today to go by.
         {"running file after START",
          running,
@@ -749,8 +837,10 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
          WorkState::paused,
          600s,
          QStringLiteral("2026-02-17 07:00:00"),
-         QStringLiteral("unchanged"),
-         {}},
+         QString::fromUtf8(paused),
+         {},
+         QStringLiteral("2026-02-17"),
+         "PAUSE: 2026-02-17 08:00:05\n"},
         {"paused file after RESUME",
          paused,
          "START: 2026-02-17 07:00:00\nRESUME: 2026-02-17 08:00:05\n",
@@ -781,8 +871,10 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
          WorkState::paused,
          600s,
          QStringLiteral("2026-02-17 07:00:00"),
-         QStringLiteral("unchanged"),
-         {}},
+         QString::fromUtf8(paused),
+         {},
+         QStringLiteral("2026-02-17"),
+         "PAUSE: 2026-02-17 08:00:05\n"},
         {"no log", "<none>", "<none>", WorkState::idle, 0s, std::nullopt, QStringLiteral("<none>"), {}},
         {"START in the log of an earlier day",
          "<none>",
@@ -799,8 +891,11 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
          WorkState::paused,
          600s,
          QStringLiteral("2026-02-17 07:00:00"),
-         QStringLiteral("unchanged"),
-         {}},
+         QString::fromUtf8(paused),
+         {},
+         QStringLiteral("2026-02-17"),
+         "\n"
+         "PAUSE: 2026-02-17 08:00:05\n"},
         {"a long log is read from its end", "<none>",
          QByteArray("PAUSE: 2026-02-17 07:00:00\n").repeated(400) + "START: 2026-02-17 08:00:05\n",
          WorkState::paused, 0s, QStringLiteral("2026-02-17 08:00:05"), QString::fromUtf8(pausedAfterMend),
@@ -837,8 +932,10 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
         EXPECT_FALSE(t.startTime().has_value());
         EXPECT_EQ(read(stateFile()),
                   c.fileAfter == QStringLiteral("unchanged") ? QString::fromUtf8(c.stateFile) : c.fileAfter);
-        EXPECT_EQ(read(log), c.log == "<none>" ? QStringLiteral("<none>") : QString::fromUtf8(c.log))
-            << "a mend writes no line";
+        EXPECT_EQ(read(log), c.log == "<none>" && c.logAdded.isEmpty()
+                                 ? QStringLiteral("<none>")
+                                 : QString::fromUtf8(c.log + c.logAdded))
+            << "a mend writes no line; a timer that still ran is paused at its last save";
         const QStringList mends = printed.split(QLatin1Char('\n')).filter(QStringLiteral("Mended"));
         if (c.mended.isEmpty()) {
             EXPECT_TRUE(mends.isEmpty()) << mends.join(QLatin1Char('\n')).toStdString();

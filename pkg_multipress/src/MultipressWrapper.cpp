@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace qor {
 
@@ -83,7 +84,6 @@ void MultipressWrapper::_loadEmployees()
     _httpClient = httpClient;
     _multipress = std::make_unique<MultipressClient>(httpClient, server.baseUrl());
     _employeeLoadTimer.start(kEmployeeLoadDelay);
-    startUnawaited(_restoreSelection());
     if (_journal) {
         try {
             _waiting = _journal->read();
@@ -91,6 +91,7 @@ void MultipressWrapper::_loadEmployees()
             error(_logger(), QString::fromUtf8(failure.what()));
         }
     }
+    startUnawaited(_restoreSelection());
 }
 
 void MultipressWrapper::_setBookingJournal(MultipressBookingJournal journal)
@@ -117,6 +118,15 @@ QCoro::Task<> MultipressWrapper::_restoreSelection()
     } catch (const std::exception& failure) {
         if (self)
             error(_logger(), QString::fromUtf8(failure.what()));
+    }
+    if (!self)
+        co_return;
+    const std::optional<QorInstant> interrupted = std::exchange(_interruptedAt, std::nullopt);
+    if (interrupted && selectedEmployeeId.value() > 0 && selectedOperationId.value() > 0) {
+        MultipressBooking pause = _bookingOf(MultipressBooking::Transition::pause);
+        pause.time = *interrupted;
+        _waiting.push_back(std::move(pause));
+        _saveJournal();
     }
 }
 

@@ -69,11 +69,16 @@ private:
     // Brings the loaded state in line with the last line of today's log, which a crash between
     // the two writes of a transition can leave ahead of the state file.
     void _mendFromLog(bool stateFileFound);
-    // A restart comes back paused on the same day and idle on a later one.
-    void _settleLoadedState();
+    // A restart comes back paused on the same day and idle on a later one. A timer that still ran
+    // when the last run ended is paused at `saved`, the moment it was last saved: in the log and
+    // in MultiPress.
+    void _settleLoadedState(std::optional<QorInstant> saved);
     void _clearState();
     QString _getLogFile() const;
-    void _writeLog(const QString& event, const QString& text);
+    // The log of the day of `day`.
+    QString _logFileOf(QorInstant day) const;
+    // Appends to the log of the day of `day`, today's when absent.
+    void _writeLog(const QString& event, const QString& text, std::optional<QorInstant> day = std::nullopt);
     static QString _formatDate(QorInstant dateTime);
     static QString _formatTime(QorInstant dateTime);
     static QString _formatDateTime(QorInstant dateTime);

@@ -152,6 +152,12 @@ protected:
     // The last transition this run booked, whether it got through or still waits.
     std::optional<MultipressBooking> _lastBooking;
     std::optional<MultipressBookingJournal> _journal;
+    // When the last run ended (a crash, a power cut) with a worksheet open that it had not booked
+    // closed: the moment its timer stopped, as its log or its last save of the running timer says.
+    // Set before _loadEmployees. Restoring the selection books a pause for that moment, behind
+    // what the last run left waiting and before anything this run books, so that the worksheet is
+    // closed with the time the timer counted.
+    std::optional<QorInstant> _interruptedAt;
 
 private:
     MultipressClient& _client() const;
