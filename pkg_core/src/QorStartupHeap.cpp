@@ -5,9 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 
-// The C library's own allocator only: a sanitizer's takes no such advice.
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-#define QOR_STARTUP_HEAP 1
+#ifdef QOR_STARTUP_HEAP_RESERVES
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -15,7 +13,7 @@
 
 namespace qor {
 
-#ifdef QOR_STARTUP_HEAP
+#ifdef QOR_STARTUP_HEAP_RESERVES
 namespace {
 
 constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
@@ -67,7 +65,7 @@ void reserveNow()
 
 void QorStartupHeap::reserve()
 {
-#ifdef QOR_STARTUP_HEAP
+#ifdef QOR_STARTUP_HEAP_RESERVES
     static std::once_flag reserved;
     std::call_once(reserved, reserveNow);
 #endif

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-#define QOR_STARTUP_HEAP 1
+#ifdef QOR_STARTUP_HEAP_RESERVES
 #include <unistd.h>
 #endif
 
@@ -43,7 +42,7 @@ QByteArray mappingFlags(std::uintptr_t address)
 // In a process of its own, as CTest runs it: only the first reservation grows the heap.
 TEST(QorStartupHeapTest, GrowsTheHeapInOneStepAndServesTheNextBlocksFromHugePages)
 {
-#ifdef QOR_STARTUP_HEAP
+#ifdef QOR_STARTUP_HEAP_RESERVES
     const auto heapEnd = [] { return reinterpret_cast<std::uintptr_t>(sbrk(0)); };
     const std::uintptr_t before = heapEnd();
     QorStartupHeap::reserve();

@@ -2,6 +2,11 @@
 
 #include <cstddef>
 
+// The reservation needs the C library's own allocator: a sanitizer's takes no such advice.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#define QOR_STARTUP_HEAP_RESERVES 1
+#endif
+
 namespace qor {
 
 // The heap the start-up allocates from. Before its first frame the window touches a few MiB of
