@@ -1,11 +1,16 @@
+#include "QorTestWaits.h"
 #include "qor/core_ui/ColorExtension.h"
 #include "qor/state/QorBareLayout.h"
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/theme/QorColorSchemes.h"
+#include "qor/ui_kit/theme/QorFonts.h"
 
 #include <QImage>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace qor;
@@ -31,7 +36,82 @@ int ink(const QImage& image, int x)
     return darkest;
 }
 
+// A white window that holds one text, and what its paints covered.
+class TextWindow : public QWidget
+{
+public:
+    explicit TextWindow(QorText* text)
+    {
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        setPalette(palette);
+        bareColumn(this)->addWidget(text, 0, Qt::AlignLeft | Qt::AlignTop);
+        resize(300, 100);
+        qApp->installEventFilter(this);
+    }
+    ~TextWindow() override { qApp->removeEventFilter(this); }
+
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(this, QPoint()));
+        return false;
+    }
+};
+
 } // namespace
+
+TEST(QorTextTest, ATextThatKeepsItsSizeRepaintsOnlyTheGlyphsThatChanged)
+{
+    struct Case
+    {
+        const char* before;
+        const char* after;
+        std::optional<QString> family;
+        double letterSpacing;
+        int keptAtStart; // characters that stay at the start, or -1 where the size changes
+    };
+    const Case cases[] = {
+        {"01:00:00", "01:00:01", QorFonts::monoFamily(), 4, 7},
+        {"01:00:59", "01:01:00", QorFonts::monoFamily(), 0, 4},
+        {"09:59:59", "10:00:00", QorFonts::monoFamily(), 4, 0},
+        {"Paused", "Working", std::nullopt, 0, -1},
+    };
+    for (const Case& c : cases) {
+        auto* text = QorText::nowrap(
+            QString::fromLatin1(c.before),
+            QorTextStyle{.fontFamily = c.family, .fontSize = 40, .letterSpacing = c.letterSpacing});
+        TextWindow window(text);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(test::eventually([&] { return !window.painted.isEmpty(); }));
+        ASSERT_TRUE(test::runPast(std::chrono::milliseconds(50)));
+        const QRect place(text->mapTo(&window, QPoint()), text->size());
+        window.painted = QRegion();
+
+        text->setText(QString::fromLatin1(c.after));
+        ASSERT_TRUE(test::eventually([&] { return !window.painted.isEmpty(); }));
+        const QRegion painted = window.painted;
+        // What the screen shows is what a fresh paint of the new text gives.
+        const QImage shown =
+            window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, fresh) << c.before << " to " << c.after;
+        if (c.keptAtStart < 0) {
+            EXPECT_TRUE(painted.contains(place)) << c.after;
+        } else {
+            // A monospaced text: each character takes an equal share of the width.
+            const int keptWidth = place.width() * c.keptAtStart / int(std::strlen(c.before));
+            EXPECT_GE(painted.boundingRect().left(), place.left() + keptWidth - 4)
+                << c.before << " to " << c.after;
+        }
+    }
+}
 
 TEST(QorTextTest, NowrapStaysOnOneLineAndFadesOutAtTheEnd)
 {

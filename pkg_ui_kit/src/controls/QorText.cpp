@@ -5,22 +5,82 @@
 #include "qor/ui_kit/theme/QorDefaultTextStyle.h"
 #include "qor/ui_kit/theme/QorFonts.h"
 
+#include <QGlyphRun>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace qor {
 
 namespace {
 
+// The line width of a text that does not wrap.
+constexpr double kUnbounded = std::numeric_limits<qreal>::max() / 4;
+
 // Text layout breaks lines only at the Unicode line separator.
 QString layoutText(const QString& text)
 {
     QString result = text;
     return result.replace(QLatin1Char('\n'), QChar::LineSeparator);
+}
+
+// One glyph as a layout draws it.
+struct PlacedGlyph
+{
+    QRawFont font;
+    quint32 index;
+    QPointF position;
+    QRectF ink;
+
+    bool sameAs(const PlacedGlyph& other) const
+    {
+        return index == other.index && position == other.position && font == other.font;
+    }
+};
+
+std::vector<PlacedGlyph> placedGlyphs(const QTextLayout& layout)
+{
+    std::vector<PlacedGlyph> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> indexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < indexes.size(); ++i)
+            glyphs.push_back(
+                {font, indexes[i], positions[i], font.boundingRect(indexes[i]).translated(positions[i])});
+    }
+    return glyphs;
+}
+
+// Where the pixels of two layouts can differ: the ink of every glyph that only one of them draws
+// at its place, with a pixel around it for the antialiased edge and rounding.
+QRegion glyphsApart(const QTextLayout& one, const QTextLayout& other)
+{
+    const std::vector<PlacedGlyph> ones = placedGlyphs(one);
+    const std::vector<PlacedGlyph> others = placedGlyphs(other);
+    QRegion apart;
+    const auto addUnmatched = [&apart](const std::vector<PlacedGlyph>& glyphs,
+                                       const std::vector<PlacedGlyph>& in) {
+        for (const PlacedGlyph& glyph : glyphs) {
+            if (std::none_of(in.begin(), in.end(),
+                             [&](const PlacedGlyph& candidate) { return glyph.sameAs(candidate); }))
+                apart += glyph.ink.toAlignedRect().adjusted(-2, -2, 2, 2);
+        }
+    };
+    addUnmatched(ones, others);
+    addUnmatched(others, ones);
+    return apart;
+}
+
+QSize wholePixels(QSizeF size)
+{
+    return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
 }
 
 // Paints its QorText: the owner holds the fields, this body lays the lines out.
@@ -44,33 +104,110 @@ public:
         return _owner->maxLines().value_or(std::numeric_limits<int>::max());
     }
 
-    // Lays the text out in `width` (unbounded when it does not wrap); returns the size taken.
-    QSizeF layOut(QTextLayout& layout, double width,
-                  QTextOption::WrapMode wrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere) const
-    {
-        const QorTextStyle style = _owner->effectiveStyle();
-        return layOut(layout, style.applyTo(QWidget::font()), style.height, width, wrapMode);
-    }
-
-    QSize sizeHint() const override
-    {
-        const QSizeF size = measure(std::numeric_limits<qreal>::max() / 4);
-        return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
-    }
+    QSize sizeHint() const override { return wholePixels(measure(kUnbounded).size); }
 
     QSize minimumSizeHint() const override
     {
         if (!wraps())
             return QSize(0, sizeHint().height());
         // The longest word must fit.
-        return QSize(int(std::ceil(measure(1, QTextOption::WordWrap).width())), 0);
+        return QSize(int(std::ceil(measure(1, QTextOption::WordWrap).size.width())), 0);
     }
 
     bool hasHeightForWidth() const override { return wraps(); }
 
-    int heightForWidth(int width) const override { return int(std::ceil(measure(width).height())); }
+    int heightForWidth(int width) const override { return int(std::ceil(measure(width).size.height())); }
+
+    // Whether lines laid out at one width may stand for another.
+    enum class Reuse
+    {
+        sameLines, // any width that breaks the lines alike: enough for a size
+        sameWidth, // only the same width: drawing aligns the lines within it
+    };
+
+    // Everything laying out reads, and what it gave.
+    struct Measure
+    {
+        QString text;
+        QFont font;
+        std::optional<double> height;
+        bool wraps;
+        int lineLimit;
+        double width;
+        QTextOption::WrapMode wrapMode;
+        QSizeF size = {};
+        bool unbroken = false;
+        std::shared_ptr<const QTextLayout> lines = {};
+
+        // Whether `other` is laid out as this was. A line is broken only where the next word
+        // would not fit, so a text that needed no such break at this width needs none at a wider
+        // one either, and takes the same lines.
+        bool holdsFor(const Measure& other, Reuse reuse) const
+        {
+            const bool widthHolds =
+                width == other.width || (reuse == Reuse::sameLines && unbroken && width < other.width);
+            return widthHolds && wrapMode == other.wrapMode && wraps == other.wraps &&
+                   lineLimit == other.lineLimit && height == other.height && text == other.text &&
+                   font == other.font;
+        }
+    };
+
+    // The text as it stands, laid out without wrapping.
+    Measure unwrapped() const { return measure(kUnbounded); }
+
+    // Shows the owner's new text, which does not wrap, in place of `before`. A text that keeps its
+    // size, as a ticking clock's digits do, is not laid out again and repaints only the glyphs
+    // that changed.
+    void showUnwrappedAfter(const Measure& before)
+    {
+        const Measure& after = measure(kUnbounded);
+        const QFont& font = after.font;
+        const bool sameSize = wholePixels(after.size) == wholePixels(before.size);
+        // A faded end or a line along the text moves with all of it.
+        const bool glyphsAlone = sameSize && after.size.width() <= width() && !font.underline() &&
+                                 !font.overline() && !font.strikeOut();
+        const QRegion changed = glyphsAlone ? glyphsApart(*before.lines, *after.lines) : QRegion(rect());
+        if (!sameSize)
+            updateGeometry();
+        update(changed);
+    }
 
 private:
+    // The text laid out in `width` (unbounded when it does not wrap), remembered: while a window
+    // is built its layouts ask the same text for the same widths many times over, each answer
+    // would shape the text again, and the paint draws the lines its size came from.
+    const Measure& measure(double width,
+                           QTextOption::WrapMode wrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere,
+                           Reuse reuse = Reuse::sameLines) const
+    {
+        const QorTextStyle style = _owner->effectiveStyle();
+        Measure key{.text = _owner->text(),
+                    .font = style.applyTo(QWidget::font()),
+                    .height = style.height,
+                    .wraps = wraps(),
+                    .lineLimit = lineLimit(),
+                    .width = width,
+                    .wrapMode = wrapMode};
+        for (const Measure& known : _measured) {
+            if (known.holdsFor(key, reuse))
+                return known;
+        }
+        const QString text = layoutText(key.text);
+        auto layout = std::make_shared<QTextLayout>(text);
+        // Drawn with the glyphs shaped for the lines, not shaped a second time.
+        layout->setCacheEnabled(true);
+        key.size = layOut(*layout, key.font, key.height, width, wrapMode);
+        // Every line ended at a line break of the text, none for want of room.
+        key.unbroken = layout->lineCount() < key.lineLimit &&
+                       layout->lineCount() == text.count(QChar::LineSeparator) + 1;
+        key.lines = std::move(layout);
+        if (_measured.size() == kMeasuresKept)
+            _measured.erase(_measured.begin());
+        _measured.push_back(std::move(key));
+        return _measured.back();
+    }
+
+    // Lays the text out in `width`; returns the size taken.
     QSizeF layOut(QTextLayout& layout, const QFont& font, std::optional<double> height, double width,
                   QTextOption::WrapMode wrapMode) const
     {
@@ -88,7 +225,7 @@ private:
             QTextLine line = layout.createLine();
             if (!line.isValid())
                 break;
-            line.setLineWidth(wraps() ? width : std::numeric_limits<qreal>::max() / 4);
+            line.setLineWidth(wraps() ? width : kUnbounded);
             line.setPosition(QPointF(0, y + (lineHeight - metrics.height()) / 2));
             widest = std::max(widest, line.naturalTextWidth());
             y += lineHeight;
@@ -98,70 +235,20 @@ private:
         return {widest, y};
     }
 
-    // The size layOut gives, remembered: while a window is built its layouts ask the same text
-    // for the same widths many times over, and each answer would shape the text again.
-    QSizeF measure(double width,
-                   QTextOption::WrapMode wrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere) const
-    {
-        const QorTextStyle style = _owner->effectiveStyle();
-        Measure key{_owner->text(), style.applyTo(QWidget::font()),
-                    style.height,   wraps(),
-                    lineLimit(),    width,
-                    wrapMode,       {}};
-        for (const Measure& known : _measured) {
-            if (known.holdsFor(key))
-                return known.size;
-        }
-        const QString text = layoutText(key.text);
-        QTextLayout layout(text);
-        key.size = layOut(layout, key.font, key.height, width, wrapMode);
-        // Every line ended at a line break of the text, none for want of room.
-        key.unbroken =
-            layout.lineCount() < key.lineLimit && layout.lineCount() == text.count(QChar::LineSeparator) + 1;
-        if (_measured.size() == kMeasuresKept)
-            _measured.erase(_measured.begin());
-        _measured.push_back(key);
-        return key.size;
-    }
-
-    // Everything layOut reads, and what it gave.
-    struct Measure
-    {
-        QString text;
-        QFont font;
-        std::optional<double> height;
-        bool wraps;
-        int lineLimit;
-        double width;
-        QTextOption::WrapMode wrapMode;
-        QSizeF size;
-        bool unbroken = false;
-
-        // Whether `other` is laid out as this was. A line is broken only where the next word
-        // would not fit, so a text that needed no such break at this width needs none at a wider
-        // one either, and takes the same lines.
-        bool holdsFor(const Measure& other) const
-        {
-            return (width == other.width || (unbroken && width < other.width)) &&
-                   wrapMode == other.wrapMode && wraps == other.wraps && lineLimit == other.lineLimit &&
-                   height == other.height && text == other.text && font == other.font;
-        }
-    };
     static constexpr std::size_t kMeasuresKept = 4;
     mutable std::vector<Measure> _measured;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QTextLayout layout(layoutText(_owner->text()));
-        // Drawn with the glyphs shaped for the lines, not shaped a second time.
-        layout.setCacheEnabled(true);
-        const QSizeF size = layOut(layout, width());
+        const Measure& measured = measure(wraps() ? width() : kUnbounded,
+                                          QTextOption::WrapAtWordBoundaryOrAnywhere, Reuse::sameWidth);
+        const std::shared_ptr<const QTextLayout> layout = measured.lines;
         const QColor color = _owner->effectiveStyle().color.value_or(palette().color(QPalette::WindowText));
-        if (!_owner->noWrap() || size.width() <= width()) {
+        if (!_owner->noWrap() || measured.size.width() <= width()) {
             QPainter painter(this);
             painter.setPen(color);
-            layout.draw(&painter, QPointF(0, 0));
+            layout->draw(&painter, QPointF(0, 0));
             return;
         }
         // Draw into a layer so that the overflowing single line can fade out at its end.
@@ -171,8 +258,8 @@ protected:
         {
             QPainter painter(&layer);
             painter.setPen(color);
-            layout.draw(&painter, QPointF(0, 0));
-            const double fade = std::min<double>(width(), layout.font().pixelSize() * 2.0);
+            layout->draw(&painter, QPointF(0, 0));
+            const double fade = std::min<double>(width(), layout->font().pixelSize() * 2.0);
             QLinearGradient gradient(width() - fade, 0, width(), 0);
             gradient.setColorAt(0, Qt::black);
             gradient.setColorAt(1, Qt::transparent);
@@ -208,14 +295,16 @@ void QorText::setText(QString text)
 {
     if (text == _text)
         return;
-    // A text that does not wrap keeps its place while its size stays, as a ticking clock's
-    // digits do: then only its pixels change and nothing is laid out again.
-    const bool wraps = !_noWrap && _softWrap.value_or(true);
-    const QSize before = wraps ? QSize() : child()->sizeHint();
+    auto* body = static_cast<QorTextBody*>(child());
+    if (body->wraps()) {
+        _text = std::move(text);
+        body->updateGeometry();
+        body->update();
+        return;
+    }
+    const auto before = body->unwrapped();
     _text = std::move(text);
-    if (wraps || child()->sizeHint() != before)
-        child()->updateGeometry();
-    child()->update();
+    body->showUnwrappedAfter(before);
 }
 
 void QorText::setDimmed(bool dimmed)
