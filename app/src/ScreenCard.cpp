@@ -21,12 +21,26 @@ void ScreenCard::setColors(QColor fill, QColor edge)
 void ScreenCard::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(_edge, 1));
-    painter.setBrush(_fill);
+    // A repaint within the straight part of the surface, as the ticking clocks' are, only fills:
+    // its pixels are the fill alone, and outlining the rounded edge would cost more than them.
+    const int corner = int(kRadius);
+    const QRegion straight =
+        QRegion(rect().adjusted(1, corner, -1, -corner)) + QRegion(rect().adjusted(corner, 1, -corner, -1));
+    const bool fillOnly = (event->region() - straight).isEmpty();
     const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (!fillOnly) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(_edge, 1));
+        painter.setBrush(_fill);
+    }
+    const auto paint = [&] {
+        if (fillOnly)
+            painter.fillRect(rect(), _fill);
+        else
+            painter.drawRoundedRect(outline, kRadius, kRadius);
+    };
     if (_fill.alpha() == 255 && _edge.alpha() == 255) {
-        painter.drawRoundedRect(outline, kRadius, kRadius);
+        paint();
         return;
     }
     // Qt blends a see-through fill of about a hundred spans or more on helper threads, and a
@@ -36,7 +50,7 @@ void ScreenCard::paintEvent(QPaintEvent* event)
     const QRect dirty = event->rect();
     for (int top = dirty.top() - dirty.top() % kBandRows; top <= dirty.bottom(); top += kBandRows) {
         painter.setClipRect(QRect(0, top, width(), kBandRows));
-        painter.drawRoundedRect(outline, kRadius, kRadius);
+        paint();
     }
 }
 

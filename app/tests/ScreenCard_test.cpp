@@ -47,24 +47,36 @@ QImage drawnAtOnce(const ScreenCard& card, QColor fill, QColor edge)
 // Run in a process of its own (as CTest does), before anything else has painted a large shape.
 TEST(ScreenCardTest, PaintsItsRoundedSurfaceWithoutHelperThreadsAndAsDrawnAtOnce)
 {
-    // The status card's see-through colours: every span of it is blended.
-    QColor fill(0x25, 0x63, 0xEB);
-    fill.setAlphaF(0.015f);
-    QColor edge(0x25, 0x63, 0xEB);
-    edge.setAlphaF(0.25f);
-    ScreenCard card(fill, edge, 20);
-    card.resize(415, 300);
-
-    const int threads = threadCount();
-    const QImage whole = painted(card, card.rect());
-    // A repaint of a few rows, such as the ticking clock's, starting inside a band.
-    const QRect rows(0, ScreenCard::kBandRows * 4 + 3, card.width(), 20);
-    const QImage part = painted(card, rows);
-    EXPECT_EQ(threadCount(), threads) << "Qt started helper threads to fill the card";
-
-    const QImage expected = drawnAtOnce(card, fill, edge);
-    EXPECT_TRUE(whole == expected);
-    QImage expectedPart = blank(card.size());
-    QPainter(&expectedPart).drawImage(rows, expected, rows);
-    EXPECT_TRUE(part == expectedPart);
+    // The status card's see-through colours, where every span is blended, and an opaque card.
+    QColor clearFill(0x25, 0x63, 0xEB);
+    clearFill.setAlphaF(0.015f);
+    QColor clearEdge(0x25, 0x63, 0xEB);
+    clearEdge.setAlphaF(0.25f);
+    const std::pair<QColor, QColor> colours[] = {{clearFill, clearEdge},
+                                                 {QColor(0x25, 0x63, 0xEB), QColor(0x1D, 0x4E, 0xD8)}};
+    for (const auto& [fill, edge] : colours) {
+        ScreenCard card(fill, edge, 20);
+        card.resize(415, 300);
+        const QImage expected = drawnAtOnce(card, fill, edge);
+        const QRect repaints[] = {
+            card.rect(),
+            // A few rows, starting inside a band.
+            QRect(0, ScreenCard::kBandRows * 4 + 3, card.width(), 20),
+            // A ticking clock's: inside the straight part, where the card is its fill alone.
+            QRect(40, ScreenCard::kBandRows * 4 + 3, 300, 60),
+            // Just inside the straight edge and the rounded corner.
+            QRect(1, int(ScreenCard::kRadius), 30, 40),
+            QRect(1, 1, 30, 30),
+        };
+        for (const QRect& repaint : repaints) {
+            const int threads = threadCount();
+            const QImage part = painted(card, repaint);
+            EXPECT_EQ(threadCount(), threads) << "Qt started helper threads to fill the card";
+            QImage expectedPart = blank(card.size());
+            QPainter(&expectedPart).drawImage(repaint, expected, repaint);
+            EXPECT_TRUE(part == expectedPart)
+                << "alpha " << fill.alpha() << ", repaint at " << repaint.x() << "," << repaint.y() << " "
+                << repaint.width() << "x" << repaint.height();
+        }
+    }
 }
