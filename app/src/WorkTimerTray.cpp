@@ -86,7 +86,7 @@ void WorkTimerTray::retranslate()
     _resume->setText(texts.resume());
     _showWindow->setText(texts.showWindow());
     _about->setText(texts.about());
-    _toolTip.clear();
+    _toolTipFacts.reset();
     _updateToolTip();
 }
 
@@ -142,18 +142,21 @@ void WorkTimerTray::ON_Activated(QSystemTrayIcon::ActivationReason reason)
 
 void WorkTimerTray::_updateToolTip()
 {
-    const DesktopText& texts = _texts();
-    const WorkState state = _tracker.state.value();
-    const QString status = state == WorkState::running  ? texts.working()
-                           : state == WorkState::paused ? texts.paused()
-                                                        : texts.readyToStart();
     // Both from the whole minutes worked, so they change together; the sign from the timer.
-    const microseconds worked = duration_cast<minutes>(_tracker.elapsedTime.value());
-    const QString left = _tracker.remainingTime.value() < microseconds::zero()
-                             ? texts.overtime(hoursMinutes(worked - WorkTimeTracker::kWorkDay))
-                             : texts.remaining(hoursMinutes(WorkTimeTracker::kWorkDay - worked));
+    const ToolTipFacts facts{_tracker.state.value(), duration_cast<minutes>(_tracker.elapsedTime.value()),
+                             _tracker.remainingTime.value() < microseconds::zero()};
+    if (facts == _toolTipFacts)
+        return;
+    _toolTipFacts = facts;
+    const DesktopText& texts = _texts();
+    const QString status = facts.state == WorkState::running  ? texts.working()
+                           : facts.state == WorkState::paused ? texts.paused()
+                                                              : texts.readyToStart();
+    const QString left = facts.overtime
+                             ? texts.overtime(hoursMinutes(facts.worked - WorkTimeTracker::kWorkDay))
+                             : texts.remaining(hoursMinutes(WorkTimeTracker::kWorkDay - facts.worked));
     const QString toolTip =
-        QStringList{QorAppBinding::kTitle, status, texts.worked(hoursMinutes(worked)), left}.join(
+        QStringList{QorAppBinding::kTitle, status, texts.worked(hoursMinutes(facts.worked)), left}.join(
             QLatin1Char('\n'));
     if (toolTip == _toolTip)
         return;

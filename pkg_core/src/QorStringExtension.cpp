@@ -91,7 +91,11 @@ double toDouble(const QString& s, double defaultValue)
 
 QString twoDigits(qint64 value)
 {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    // Built directly: clocks call this several times a second.
+    QString text = QString::number(value);
+    if (text.size() < 2)
+        text.prepend(QLatin1Char('0'));
+    return text;
 }
 
 } // namespace qor

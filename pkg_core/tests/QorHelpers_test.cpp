@@ -94,6 +94,7 @@ TEST(QorStringExtension, twoDigits)
     EXPECT_EQ(twoDigits(7), QStringLiteral("07"));
     EXPECT_EQ(twoDigits(42), QStringLiteral("42"));
     EXPECT_EQ(twoDigits(123), QStringLiteral("123"));
+    EXPECT_EQ(twoDigits(-5), QStringLiteral("-5"));
 }
 
 // The three encodings differ on purpose: each one is pinned to what its reader expects.

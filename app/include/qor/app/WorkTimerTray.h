@@ -7,8 +7,10 @@
 #include <QObject>
 #include <QString>
 #include <QSystemTrayIcon>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -72,6 +74,15 @@ private:
     QAction* _about;
     std::unique_ptr<QSystemTrayIcon> _trayIcon;
     QString _toolTip;
+    // What the tooltip was made from; most ticks change none of it.
+    struct ToolTipFacts
+    {
+        WorkState state;
+        std::chrono::minutes worked;
+        bool overtime;
+        bool operator==(const ToolTipFacts&) const = default;
+    };
+    std::optional<ToolTipFacts> _toolTipFacts;
 };
 
 } // namespace qor
