@@ -60,10 +60,8 @@ std::vector<PlacedGlyph> placedGlyphs(const QTextLayout& layout)
 
 // Where the pixels of two layouts can differ: the ink of every glyph that only one of them draws
 // at its place, with a pixel around it for the antialiased edge and rounding.
-QRegion glyphsApart(const QTextLayout& one, const QTextLayout& other)
+QRegion glyphsApart(const std::vector<PlacedGlyph>& ones, const std::vector<PlacedGlyph>& others)
 {
-    const std::vector<PlacedGlyph> ones = placedGlyphs(one);
-    const std::vector<PlacedGlyph> others = placedGlyphs(other);
     QRegion apart;
     const auto addUnmatched = [&apart](const std::vector<PlacedGlyph>& glyphs,
                                        const std::vector<PlacedGlyph>& in) {
@@ -138,6 +136,16 @@ public:
         QSizeF size = {};
         bool unbroken = false;
         std::shared_ptr<const QTextLayout> lines = {};
+        // The glyphs of the lines, taken when first asked for: a ticking text compares each
+        // second's with the next.
+        mutable std::shared_ptr<const std::vector<PlacedGlyph>> glyphs = {};
+
+        const std::vector<PlacedGlyph>& placed() const
+        {
+            if (!glyphs)
+                glyphs = std::make_shared<const std::vector<PlacedGlyph>>(placedGlyphs(*lines));
+            return *glyphs;
+        }
 
         // Whether `other` is laid out as this was. A line is broken only where the next word
         // would not fit, so a text that needed no such break at this width needs none at a wider
@@ -166,7 +174,7 @@ public:
         // A faded end or a line along the text moves with all of it.
         const bool glyphsAlone = sameSize && after.size.width() <= width() && !font.underline() &&
                                  !font.overline() && !font.strikeOut();
-        const QRegion changed = glyphsAlone ? glyphsApart(*before.lines, *after.lines) : QRegion(rect());
+        const QRegion changed = glyphsAlone ? glyphsApart(before.placed(), after.placed()) : QRegion(rect());
         if (!sameSize)
             updateGeometry();
         update(changed);
