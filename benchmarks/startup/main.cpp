@@ -102,6 +102,9 @@ protected:
     {
         if (!_seen && event->type() == QEvent::Paint && watched->objectName() == _target) {
             _seen = true;
+            // Every event passes an application's filters: the running program is measured
+            // without this one.
+            QCoreApplication::instance()->removeEventFilter(this);
             // After the paint that is under way has reached the screen.
             QTimer::singleShot(0, [this] {
                 std::printf("frame %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
