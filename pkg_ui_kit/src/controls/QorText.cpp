@@ -102,19 +102,37 @@ public:
         return _owner->maxLines().value_or(std::numeric_limits<int>::max());
     }
 
-    QSize sizeHint() const override { return wholePixels(measure(kUnbounded).size); }
+    // The style the text is drawn in, and the font it gives. Both are read from the widgets
+    // around, so they are taken once for all that one change or one paint lays out.
+    struct Look
+    {
+        QorTextStyle style;
+        QFont font;
+    };
+
+    Look look() const
+    {
+        QorTextStyle style = _owner->effectiveStyle();
+        QFont font = style.applyTo(QWidget::font());
+        return {std::move(style), std::move(font)};
+    }
+
+    QSize sizeHint() const override { return wholePixels(measure(look(), kUnbounded).size); }
 
     QSize minimumSizeHint() const override
     {
         if (!wraps())
             return QSize(0, sizeHint().height());
         // The longest word must fit.
-        return QSize(int(std::ceil(measure(1, QTextOption::WordWrap).size.width())), 0);
+        return QSize(int(std::ceil(measure(look(), 1, QTextOption::WordWrap).size.width())), 0);
     }
 
     bool hasHeightForWidth() const override { return wraps(); }
 
-    int heightForWidth(int width) const override { return int(std::ceil(measure(width).size.height())); }
+    int heightForWidth(int width) const override
+    {
+        return int(std::ceil(measure(look(), width).size.height()));
+    }
 
     // Whether lines laid out at one width may stand for another.
     enum class Reuse
@@ -161,14 +179,14 @@ public:
     };
 
     // The text as it stands, laid out without wrapping.
-    Measure unwrapped() const { return measure(kUnbounded); }
+    Measure unwrapped(const Look& look) const { return measure(look, kUnbounded); }
 
     // Shows the owner's new text, which does not wrap, in place of `before`. A text that keeps its
     // size, as a ticking clock's digits do, is not laid out again and repaints only the glyphs
     // that changed.
-    void showUnwrappedAfter(const Measure& before)
+    void showUnwrappedAfter(const Measure& before, const Look& look)
     {
-        const Measure& after = measure(kUnbounded);
+        const Measure& after = measure(look, kUnbounded);
         const QFont& font = after.font;
         const bool sameSize = wholePixels(after.size) == wholePixels(before.size);
         // A faded end or a line along the text moves with all of it.
@@ -184,14 +202,13 @@ private:
     // The text laid out in `width` (unbounded when it does not wrap), remembered: while a window
     // is built its layouts ask the same text for the same widths many times over, each answer
     // would shape the text again, and the paint draws the lines its size came from.
-    const Measure& measure(double width,
+    const Measure& measure(const Look& look, double width,
                            QTextOption::WrapMode wrapMode = QTextOption::WrapAtWordBoundaryOrAnywhere,
                            Reuse reuse = Reuse::sameLines) const
     {
-        const QorTextStyle style = _owner->effectiveStyle();
         Measure key{.text = _owner->text(),
-                    .font = style.applyTo(QWidget::font()),
-                    .height = style.height,
+                    .font = look.font,
+                    .height = look.style.height,
                     .wraps = wraps(),
                     .lineLimit = lineLimit(),
                     .width = width,
@@ -249,10 +266,11 @@ private:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const Measure& measured = measure(wraps() ? width() : kUnbounded,
+        const Look look = this->look();
+        const Measure& measured = measure(look, wraps() ? width() : kUnbounded,
                                           QTextOption::WrapAtWordBoundaryOrAnywhere, Reuse::sameWidth);
         const std::shared_ptr<const QTextLayout> layout = measured.lines;
-        const QColor color = _owner->effectiveStyle().color.value_or(palette().color(QPalette::WindowText));
+        const QColor color = look.style.color.value_or(palette().color(QPalette::WindowText));
         if (!_owner->noWrap() || measured.size.width() <= width()) {
             QPainter painter(this);
             painter.setPen(color);
@@ -310,9 +328,10 @@ void QorText::setText(QString text)
         body->update();
         return;
     }
-    const auto before = body->unwrapped();
+    const auto look = body->look();
+    const auto before = body->unwrapped(look);
     _text = std::move(text);
-    body->showUnwrappedAfter(before);
+    body->showUnwrappedAfter(before, look);
 }
 
 void QorText::setDimmed(bool dimmed)
