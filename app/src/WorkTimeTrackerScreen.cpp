@@ -129,7 +129,8 @@ public:
         }
         _palette = &palette;
         _icon = icon;
-        setColors(palette.shade(50), palette.shade(200));
+        const QColor fill = palette.shade(50);
+        setColors(fill, palette.shade(200));
         auto* layout = static_cast<QVBoxLayout*>(this->layout());
         clearLayout(layout);
         layout->addWidget(sizedIcon(icon, palette.shade(700), QorIconThemeProperties::large), 0,
@@ -144,6 +145,7 @@ public:
             merged({_typography.mono, _typography.bold, _typography.xLarge, {.color = palette.shade(900)}}),
             false);
         _value->setObjectName(objectName() + QStringLiteral(".value"));
+        _value->setBackdrop(fill);
         layout->addWidget(_value, 0, Qt::AlignHCenter);
     }
 
@@ -397,6 +399,7 @@ QWidget* WorkTimeTrackerScreen::_buildTimerCard()
         merged({typography.mono, {.fontSize = 56, .color = kWhite, .letterSpacing = 4, .height = 0.95}}),
         false);
     elapsed->setObjectName(QStringLiteral("timerCard.elapsed"));
+    elapsed->setBackdrop(card->fill());
     items->addWidget(elapsed, 0, Qt::AlignHCenter);
     auto* progress = new QorLinearProgressIndicator(0, kWhite);
     progress->setObjectName(QStringLiteral("timerCard.progress"));

@@ -41,6 +41,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -505,6 +506,7 @@ public:
     ~RepaintRecorder() override { qApp->removeEventFilter(this); }
 
     QRegion painted;
+    QSet<QWidget*> paintedWidgets;
     QStringList layouts;
 
 protected:
@@ -513,10 +515,11 @@ protected:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != _window)
             return false;
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted +=
                 static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(_window, QPoint()));
-        else if (event->type() == QEvent::LayoutRequest)
+            paintedWidgets << widget;
+        } else if (event->type() == QEvent::LayoutRequest)
             layouts << widget->objectName() + QStringLiteral(" (") +
                            QLatin1String(widget->metaObject()->className()) + QLatin1Char(')');
         return false;
@@ -555,6 +558,13 @@ TEST_F(WorkTimeTrackerScreenTest, ATickRepaintsOnlyTheTextsThatChangedAndLaysNot
         ASSERT_TRUE(test::runPast(50ms));
         EXPECT_EQ(recorder.layouts.join(QStringLiteral(", ")).toStdString(), "");
         EXPECT_EQ(recorder.painted - clocks, QRegion()) << "painted beyond the clocks";
+        // The clocks lie on their cards' fill: nothing beneath them paints again.
+        for (QWidget* widget : recorder.paintedWidgets) {
+            const QString owner = widget->parentWidget()->objectName();
+            EXPECT_TRUE(owner == QLatin1String("timerCard.elapsed") ||
+                        owner == QLatin1String("statistics.remaining.value"))
+                << "painted: " << widget->metaObject()->className() << " in " << owner.toStdString();
+        }
         EXPECT_TRUE(recorder.painted.intersects(placeOf(QStringLiteral("timerCard.elapsed"))));
         EXPECT_TRUE(recorder.painted.intersects(placeOf(QStringLiteral("statistics.remaining.value"))));
     }

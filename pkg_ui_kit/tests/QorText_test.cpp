@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -53,13 +54,16 @@ public:
     ~TextWindow() override { qApp->removeEventFilter(this); }
 
     QRegion painted;
+    QList<QWidget*> paintedWidgets;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this && event->type() == QEvent::Paint)
+        if (widget && widget->window() == this && event->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(this, QPoint()));
+            paintedWidgets << widget;
+        }
         return false;
     }
 };
@@ -75,17 +79,21 @@ TEST(QorTextTest, ATextThatKeepsItsSizeRepaintsOnlyTheGlyphsThatChanged)
         std::optional<QString> family;
         double letterSpacing;
         int keptAtStart; // characters that stay at the start, or -1 where the size changes
+        bool onBackdrop; // told that it lies on the window's white
     };
     const Case cases[] = {
-        {"01:00:00", "01:00:01", QorFonts::monoFamily(), 4, 7},
-        {"01:00:59", "01:01:00", QorFonts::monoFamily(), 0, 4},
-        {"09:59:59", "10:00:00", QorFonts::monoFamily(), 4, 0},
-        {"Paused", "Working", std::nullopt, 0, -1},
+        {"01:00:00", "01:00:01", QorFonts::monoFamily(), 4, 7, false},
+        {"01:00:59", "01:01:00", QorFonts::monoFamily(), 0, 4, true},
+        {"09:59:59", "10:00:00", QorFonts::monoFamily(), 4, 0, true},
+        {"Paused", "Working", std::nullopt, 0, -1, false},
+        {"Paused", "Working", std::nullopt, 0, -1, true},
     };
     for (const Case& c : cases) {
         auto* text = QorText::nowrap(
             QString::fromLatin1(c.before),
             QorTextStyle{.fontFamily = c.family, .fontSize = 40, .letterSpacing = c.letterSpacing});
+        if (c.onBackdrop)
+            text->setBackdrop(Qt::white);
         TextWindow window(text);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -93,15 +101,21 @@ TEST(QorTextTest, ATextThatKeepsItsSizeRepaintsOnlyTheGlyphsThatChanged)
         ASSERT_TRUE(test::runPast(std::chrono::milliseconds(50)));
         const QRect place(text->mapTo(&window, QPoint()), text->size());
         window.painted = QRegion();
+        window.paintedWidgets.clear();
 
         text->setText(QString::fromLatin1(c.after));
         ASSERT_TRUE(test::eventually([&] { return !window.painted.isEmpty(); }));
         const QRegion painted = window.painted;
+        const QList<QWidget*> paintedWidgets = window.paintedWidgets;
         // What the screen shows is what a fresh paint of the new text gives.
         const QImage shown =
             window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
         EXPECT_EQ(shown, fresh) << c.before << " to " << c.after;
+        // On its backdrop the text paints alone; otherwise the window paints beneath it.
+        const bool textAlone = std::all_of(paintedWidgets.begin(), paintedWidgets.end(),
+                                           [&](QWidget* widget) { return widget->parentWidget() == text; });
+        EXPECT_EQ(textAlone, c.onBackdrop) << c.before << " to " << c.after;
         if (c.keptAtStart < 0) {
             EXPECT_TRUE(painted.contains(place)) << c.after;
         } else {

@@ -264,15 +264,17 @@ private:
     mutable std::vector<Measure> _measured;
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* event) override
     {
         const Look look = this->look();
         const Measure& measured = measure(look, wraps() ? width() : kUnbounded,
                                           QTextOption::WrapAtWordBoundaryOrAnywhere, Reuse::sameWidth);
         const std::shared_ptr<const QTextLayout> layout = measured.lines;
         const QColor color = look.style.color.value_or(palette().color(QPalette::WindowText));
+        QPainter painter(this);
+        if (const std::optional<QColor>& backdrop = _owner->backdrop())
+            painter.fillRect(event->rect(), *backdrop);
         if (!_owner->noWrap() || measured.size.width() <= width()) {
-            QPainter painter(this);
             painter.setPen(color);
             layout->draw(&painter, QPointF(0, 0));
             return;
@@ -282,17 +284,17 @@ protected:
         layer.setDevicePixelRatio(devicePixelRatioF());
         layer.fill(Qt::transparent);
         {
-            QPainter painter(&layer);
-            painter.setPen(color);
-            layout->draw(&painter, QPointF(0, 0));
+            QPainter layerPainter(&layer);
+            layerPainter.setPen(color);
+            layout->draw(&layerPainter, QPointF(0, 0));
             const double fade = std::min<double>(width(), layout->font().pixelSize() * 2.0);
             QLinearGradient gradient(width() - fade, 0, width(), 0);
             gradient.setColorAt(0, Qt::black);
             gradient.setColorAt(1, Qt::transparent);
-            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            painter.fillRect(QRectF(width() - fade, 0, fade, height()), gradient);
+            layerPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            layerPainter.fillRect(QRectF(width() - fade, 0, fade, height()), gradient);
         }
-        QPainter(this).drawImage(QPointF(0, 0), layer);
+        painter.drawImage(QPointF(0, 0), layer);
     }
 
 private:
@@ -332,6 +334,14 @@ void QorText::setText(QString text)
     const auto before = body->unwrapped(look);
     _text = std::move(text);
     body->showUnwrappedAfter(before, look);
+}
+
+void QorText::setBackdrop(const QColor& color)
+{
+    // Only an opaque colour hides what lies beneath.
+    _backdrop = color.alpha() == 255 ? std::optional<QColor>(color) : std::nullopt;
+    child()->setAttribute(Qt::WA_OpaquePaintEvent, _backdrop.has_value());
+    child()->update();
 }
 
 void QorText::setDimmed(bool dimmed)

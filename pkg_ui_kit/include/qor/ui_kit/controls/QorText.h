@@ -29,6 +29,11 @@ public:
     const std::optional<int>& maxLines() const { return _maxLines; }
     bool isDimmed() const { return _dimmed; }
     void setDimmed(bool dimmed);
+    // The opaque colour the text lies on, where it lies on one: the text then fills its own
+    // background with it, so that a new text repaints nothing beneath it, as a ticking clock's
+    // would every second. A see-through colour is not taken.
+    const std::optional<QColor>& backdrop() const { return _backdrop; }
+    void setBackdrop(const QColor& color);
 
     // The style the text is drawn in: the inherited one with `style` (and dimming) over it.
     QorTextStyle effectiveStyle() const;
@@ -40,6 +45,7 @@ private:
     bool _noWrap = false;
     std::optional<int> _maxLines;
     bool _dimmed = false;
+    std::optional<QColor> _backdrop;
 };
 
 // The text in the muted foreground colour lightened by 100.
