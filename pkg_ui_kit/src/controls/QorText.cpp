@@ -59,7 +59,7 @@ std::vector<PlacedGlyph> placedGlyphs(const QTextLayout& layout)
 }
 
 // Where the pixels of two layouts can differ: the ink of every glyph that only one of them draws
-// at its place, with a pixel around it for the antialiased edge and rounding.
+// at its place, with two pixels around it for the antialiased edge and rounding.
 QRegion glyphsApart(const std::vector<PlacedGlyph>& ones, const std::vector<PlacedGlyph>& others)
 {
     QRegion apart;
