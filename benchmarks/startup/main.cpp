@@ -100,10 +100,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!_seen && event->type() == QEvent::Paint && watched->objectName() == _target) {
-            _seen = true;
-            // Every event passes an application's filters: the running program is measured
-            // without this one.
+        if (event->type() == QEvent::Paint && watched->objectName() == _target) {
+            // Leaves at once, so the frame is reported once, and every event passes an
+            // application's filters: the running program is measured without this one.
             QCoreApplication::instance()->removeEventFilter(this);
             // After the paint that is under way has reached the screen.
             QTimer::singleShot(0, [this] {
@@ -118,7 +117,6 @@ protected:
 private:
     QString _target;
     std::function<void()> _then;
-    bool _seen = false;
 };
 
 int runChild(int argc, char** argv, const QString& kind, int runningSeconds)
