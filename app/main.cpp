@@ -1,6 +1,5 @@
 #include "qor/app/SingleInstanceGuard.h"
 #include "qor/app/WorkTimeTrackerEntry.h"
-#include "qor/core/QorStartupHeap.h"
 #include "qor/core/QorUnawaited.h"
 #include "qor/ui_kit/shell/QorWindowManager.h"
 
@@ -9,8 +8,7 @@
 
 int main(int argc, char** argv)
 {
-    qor::QorStartupHeap::reserve();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = qor::WorkTimeTrackerEntry::createApplication(argc, argv);
     qor::SingleInstanceGuard guard(QDir::homePath());
     if (const auto exitCode = guard.claim())
         return *exitCode;

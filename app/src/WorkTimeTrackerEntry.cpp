@@ -2,7 +2,9 @@
 
 #include "qor/app/QorAppBinding.h"
 #include "qor/app/WorkTimeTrackerApp.h"
+#include "qor/core/QorEnvironmentDefault.h"
 #include "qor/core/QorLogger.h"
+#include "qor/core/QorStartupHeap.h"
 #include "qor/core/QorStringExtension.h"
 #include "qor/core/QorWaitFor.h"
 #include "qor/core_ui/ApplicationImpl.h"
@@ -35,6 +37,17 @@ QList<QRectF> availableScreenAreas()
 }
 
 } // namespace
+
+std::unique_ptr<QApplication> WorkTimeTrackerEntry::createApplication(int& argc, char** argv)
+{
+    QorStartupHeap::reserve();
+    // Under X, Qt hands each frame to the server in shared memory and, before it paints over an
+    // area sent that way, waits for a round trip to the server. The running clock repaints the
+    // same few glyphs every second, so every tick would wait; sent through the socket, those
+    // glyphs are a few KiB and nothing waits. The X connection reads this once, as it is made.
+    const QorEnvironmentDefault framesThroughTheSocket("QT_XCB_NO_MITSHM", "1");
+    return std::make_unique<QApplication>(argc, argv);
+}
 
 int WorkTimeTrackerEntry::run()
 {

@@ -303,7 +303,12 @@ def first_run(tracker):
            + tracker.printed())
 
     tracker.click(tracker.blob(GREEN, "Start enabled"))
-    tracker.click(tracker.blob(ORANGE, "Pause enabled after Start"))
+    pause = tracker.blob(ORANGE, "Pause enabled after Start")
+    # Frames in shared memory would make each repaint of the ticking clock wait for the server.
+    mappings = pathlib.Path("/proc/%d/maps" % tracker.process.pid).read_text()
+    expect("memfd:xorg" not in mappings and "/SYSV" not in mappings,
+           "the running tracker hands its frames over in shared memory")
+    tracker.click(pause)
     resume = tracker.blob(BLUE, "Resume enabled after Pause")
     reset = tracker.blob(RED, "Reset enabled while paused")
     tracker.click(resume)

@@ -6,7 +6,6 @@
 // within 1.4x the bare window's, peak memory within 12 MiB of the bare window's, the running
 // timer at most 0.15 % of one core. With --check a missed goal is exit code 1.
 #include "qor/app/WorkTimeTrackerEntry.h"
-#include "qor/core/QorStartupHeap.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -119,33 +118,40 @@ private:
     std::function<void()> _then;
 };
 
+void settleAndQuit()
+{
+    QTimer::singleShot(kSettleMs, &reportPeakAndQuit);
+}
+
+int runBareChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    FirstFrameProbe probe(QStringLiteral("content"), &settleAndQuit);
+    app.installEventFilter(&probe);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Bare window"));
+    auto* label = new QLabel(QStringLiteral("Hello"));
+    label->setObjectName(QStringLiteral("content"));
+    (new QVBoxLayout(&window))->addWidget(label);
+    window.resize(455, 665);
+    window.show();
+    return QApplication::exec();
+}
+
 int runChild(int argc, char** argv, const QString& kind, int runningSeconds)
 {
+    if (kind == QLatin1String("bare"))
+        return runBareChild(argc, argv);
     // As the tracker's main does.
-    if (kind != QLatin1String("bare"))
-        qor::QorStartupHeap::reserve();
-    QApplication app(argc, argv);
-    const auto settleAndQuit = [] { QTimer::singleShot(kSettleMs, &reportPeakAndQuit); };
-    if (kind == QLatin1String("bare")) {
-        FirstFrameProbe probe(QStringLiteral("content"), settleAndQuit);
-        app.installEventFilter(&probe);
-        QWidget window;
-        window.setWindowTitle(QStringLiteral("Bare window"));
-        auto* label = new QLabel(QStringLiteral("Hello"));
-        label->setObjectName(QStringLiteral("content"));
-        (new QVBoxLayout(&window))->addWidget(label);
-        window.resize(455, 665);
-        window.show();
-        return QApplication::exec();
-    }
+    const std::unique_ptr<QApplication> app = qor::WorkTimeTrackerEntry::createApplication(argc, argv);
     // The timer card is the first thing of the main screen a user looks at.
-    FirstFrameProbe probe(QStringLiteral("timerCard"), [&kind, runningSeconds, settleAndQuit] {
+    FirstFrameProbe probe(QStringLiteral("timerCard"), [&kind, runningSeconds] {
         if (kind == QLatin1String("running"))
             measureRunning(runningSeconds);
         else
             settleAndQuit();
     });
-    app.installEventFilter(&probe);
+    app->installEventFilter(&probe);
     return qor::WorkTimeTrackerEntry::run();
 }
 

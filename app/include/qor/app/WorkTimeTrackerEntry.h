@@ -7,6 +7,7 @@
 #include <memory>
 #include <qcoro/qcorotask.h>
 
+class QApplication;
 class QWidget;
 
 namespace qor {
@@ -15,6 +16,10 @@ namespace qor {
 class WorkTimeTrackerEntry
 {
 public:
+    // The process's application object, made as the tracker needs it: call it first in main.
+    // `argc` and `argv` must outlive it.
+    static std::unique_ptr<QApplication> createApplication(int& argc, char** argv);
+
     // Starts the application inside the running QApplication and runs its event loop; the
     // exit code of the program.
     static int run();
