@@ -16,8 +16,9 @@ namespace qor {
 class WorkTimeTrackerEntry
 {
 public:
-    // The process's application object, made as the tracker needs it: call it first in main.
-    // `argc` and `argv` must outlive it.
+    // The process's application object, over the reserved start-up heap and with an X connection
+    // that sends frames through its socket: call it first in main. `argc` and `argv` must
+    // outlive it.
     static std::unique_ptr<QApplication> createApplication(int& argc, char** argv);
 
     // Starts the application inside the running QApplication and runs its event loop; the
