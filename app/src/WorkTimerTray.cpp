@@ -155,12 +155,9 @@ void WorkTimerTray::_updateToolTip()
     const QString left = facts.overtime
                              ? texts.overtime(hoursMinutes(facts.worked - WorkTimeTracker::kWorkDay))
                              : texts.remaining(hoursMinutes(WorkTimeTracker::kWorkDay - facts.worked));
-    const QString toolTip =
+    _toolTip =
         QStringList{QorAppBinding::kTitle, status, texts.worked(hoursMinutes(facts.worked)), left}.join(
             QLatin1Char('\n'));
-    if (toolTip == _toolTip)
-        return;
-    _toolTip = toolTip;
     if (_trayIcon)
         _trayIcon->setToolTip(_toolTip);
 }
