@@ -90,13 +90,16 @@ QByteArray WorkStateFile::format(const Values& values)
          QString::number(values.elapsedTimeSeconds.value_or(seconds::zero()).count()));
     line(QLatin1StringView("accumulatedTime"),
          QString::number(values.accumulatedTime.value_or(seconds::zero()).count()));
-    if (values.startTime)
-        line(QLatin1StringView("startTime"),
-             QString::number(floor<milliseconds>(values.startTime->time_since_epoch()).count()));
+    const auto instantLine = [&line](QLatin1StringView key, const std::optional<QorInstant>& instant) {
+        if (instant)
+            line(key, QString::number(floor<milliseconds>(instant->time_since_epoch()).count()));
+    };
+    instantLine(QLatin1StringView("startTime"), values.startTime);
     if (values.sessionStartTime)
         line(QLatin1StringView("sessionStartTime"), *values.sessionStartTime);
     if (values.sessionDate)
         line(QLatin1StringView("sessionDate"), *values.sessionDate);
+    instantLine(QLatin1StringView("pauseTime"), values.pauseTime);
     return text.toUtf8();
 }
 
@@ -119,9 +122,10 @@ void WorkStateFile::parseInto(const QString& text, Values& into)
             into.elapsedTimeSeconds = count ? std::optional(seconds(*count)) : std::nullopt;
         } else if (key == u"accumulatedTime") {
             into.accumulatedTime = seconds(parseDuration(value).value_or(0));
-        } else if (key == u"startTime") {
+        } else if (key == u"startTime" || key == u"pauseTime") {
             if (const std::optional<qint64> count = parseInteger(value, kMaxMilliseconds))
-                into.startTime = QorInstant(duration_cast<std::chrono::microseconds>(milliseconds(*count)));
+                (key == u"startTime" ? into.startTime : into.pauseTime) =
+                    QorInstant(duration_cast<std::chrono::microseconds>(milliseconds(*count)));
         } else if (key == u"sessionStartTime") {
             into.sessionStartTime = value.toString();
         } else if (key == u"sessionDate") {

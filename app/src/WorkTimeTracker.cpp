@@ -38,6 +38,17 @@ QDateTime fromDateTimeText(const QString& text)
     return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// How a date text of the state file lies to today's: below zero before it, zero on it, above
+// zero after it. A text that is no date counts as an earlier day.
+int dayOrder(const QString& day, const QString& today)
+{
+    const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
+    const QDate todayDate = QDate::fromString(today, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid() || !todayDate.isValid())
+        return -1;
+    return date < todayDate ? -1 : date == todayDate ? 0 : 1;
+}
+
 // True when a date-time text of the log lies before the start of the saved work period.
 bool beforeSessionStart(const QString& logged, const std::optional<QString>& sessionStart)
 {
@@ -50,9 +61,13 @@ bool beforeSessionStart(const QString& logged, const std::optional<QString>& ses
 
 } // namespace
 
-WorkTimeTracker::WorkTimeTracker(QorClock clock, ServerChoice server, std::function<QString()> homeFolder)
-    : MultipressWrapper(std::move(clock), std::move(server)), _homeFolder(std::move(homeFolder))
+WorkTimeTracker::WorkTimeTracker(QorClock clock, ServerChoice server, std::function<QString()> homeFolder,
+                                 QorSteadyClocks steadyClocks)
+    : MultipressWrapper(std::move(clock), std::move(server)), _homeFolder(std::move(homeFolder)),
+      _steadyClocks(std::move(steadyClocks))
 {
+    _clockCheckTimer.setInterval(kClockCheckPeriod);
+    QObject::connect(&_clockCheckTimer, &QTimer::timeout, this, [this] { _clockIsBehind(); });
     if (!_homeFolder)
         _homeFolder = [] {
             // Only the home folder is needed. A first folder resolution that fails on a later
@@ -81,8 +96,11 @@ void WorkTimeTracker::initialize()
 
 QCoro::Task<> WorkTimeTracker::start()
 {
+    _forgetPeriod();
     const QorInstant now = _now();
     _startTime = now;
+    _startBoot = _steadyClocks.boot();
+    _stamped(now);
     _sessionStartTime = _formatDateTime(now);
     _sessionDate = _formatDate(now);
     state.setValue(WorkState::running);
@@ -90,48 +108,143 @@ QCoro::Task<> WorkTimeTracker::start()
     _writeLog(QStringLiteral("START"), *_sessionStartTime);
     _saveState();
     _startTimer();
-    co_await _startOperation(MultipressBooking::Transition::start);
+    co_await _startOperation(MultipressBooking::Transition::start, now);
 }
 
 QCoro::Task<> WorkTimeTracker::pause()
 {
     if (state.value() != WorkState::running)
         co_return;
-    const QorInstant now = _now();
-    _pauseTime = now;
-    state.setValue(WorkState::paused);
-    _stopTimer();
-    if (_startTime) {
-        _accumulatedTime += now - *_startTime;
-        elapsedTime.setValue(_accumulatedTime);
-    }
-    _startTime.reset();
-    _writeLog(QStringLiteral("PAUSE"), _formatDateTime(now));
-    _saveState();
-    co_await _stopOperation(MultipressBooking::Transition::pause);
+    const auto [openedAt, at] = _pauseAfter(_stretch());
+    co_await _stopOperation(MultipressBooking::Transition::pause, at, openedAt);
 }
 
 QCoro::Task<> WorkTimeTracker::resume()
 {
-    if (state.value() != WorkState::paused)
+    if (state.value() != WorkState::paused || _clockIsBehind())
         co_return;
-    const QorInstant now = _now();
+    // Paused overnight: this is the start of a new day, not more of yesterday's.
+    if (_endStalePeriod()) {
+        co_await start();
+        co_return;
+    }
+    const QorInstant now = _stamp();
     _startTime = now;
+    _startBoot = _steadyClocks.boot();
+    _stamped(now);
     state.setValue(WorkState::running);
-    _writeLog(QStringLiteral("RESUME"), _formatDateTime(now));
+    _writeLog(QStringLiteral("RESUME"), _formatDateTime(now), now);
     _saveState();
     _startTimer();
-    co_await _startOperation(MultipressBooking::Transition::resume);
+    co_await _startOperation(MultipressBooking::Transition::resume, now);
 }
 
 QCoro::Task<> WorkTimeTracker::reset()
 {
-    const QorInstant now = _now();
-    _writeLog(QStringLiteral("STOP"), _formatDateTime(now));
+    const QorInstant now = _stamp();
+    const std::optional<QorInstant> openedAt =
+        state.value() == WorkState::running ? _startTime : std::optional<QorInstant>();
+    _writeLog(QStringLiteral("STOP"), _formatDateTime(now), now);
     _stopTimer();
     _clearWorkPeriod();
     _clearState();
-    co_await _stopOperation(MultipressBooking::Transition::reset);
+    co_await _stopOperation(MultipressBooking::Transition::reset, now, openedAt);
+}
+
+void WorkTimeTracker::keepCounting()
+{
+    question.setValue(std::nullopt);
+}
+
+QCoro::Task<> WorkTimeTracker::pauseAtQuestion()
+{
+    const std::optional<WorkTimeQuestion> asked = question.value();
+    question.setValue(std::nullopt);
+    if (!asked || state.value() != WorkState::running)
+        co_return;
+    const auto [openedAt, at] = _pauseAfter(std::min(asked->stretchAtPause, _stretch()));
+    // Paused before the last tick: what is left of the work day follows the time counted.
+    const microseconds remaining = kWorkDay - _accumulatedTime;
+    remainingTime.setValue(remaining);
+    overtimeReached.setValue(remaining < microseconds::zero());
+    // Slept into the next work day: the old period ends at the pause and today starts idle.
+    _endStalePeriod();
+    co_await _stopOperation(MultipressBooking::Transition::pause, at, openedAt);
+}
+
+std::pair<std::optional<QorInstant>, QorInstant> WorkTimeTracker::_pauseAfter(microseconds stretch)
+{
+    const std::optional<QorInstant> openedAt = _startTime;
+    const QorInstant at = _startTime ? *_startTime + stretch : _stamp();
+    const microseconds bootAt = _startBoot ? *_startBoot + stretch : _steadyClocks.boot();
+    _pauseTime = at;
+    state.setValue(WorkState::paused);
+    _stopTimer();
+    if (_startTime) {
+        _accumulatedTime += stretch;
+        elapsedTime.setValue(_accumulatedTime);
+    }
+    _startTime.reset();
+    _startBoot.reset();
+    _lastStamp = at;
+    _lastStampBoot = bootAt;
+    question.setValue(std::nullopt);
+    _writeLog(QStringLiteral("PAUSE"), _formatDateTime(at), at);
+    _saveState();
+    return {openedAt, at};
+}
+
+microseconds WorkTimeTracker::_stretch() const
+{
+    return _startBoot ? _steadyClocks.boot() - *_startBoot : microseconds::zero();
+}
+
+QorInstant WorkTimeTracker::_stamp() const
+{
+    if (_startTime && _startBoot)
+        return *_startTime + _stretch();
+    const QorInstant wall = _now();
+    if (_lastStamp && wall < *_lastStamp)
+        return *_lastStamp + (_steadyClocks.boot() - _lastStampBoot);
+    return wall;
+}
+
+void WorkTimeTracker::_stamped(QorInstant stamp)
+{
+    _lastStamp = stamp;
+    _lastStampBoot = _steadyClocks.boot();
+    _lastTickBoot = _lastStampBoot;
+    _lastTickMonotonic = _steadyClocks.monotonic();
+}
+
+bool WorkTimeTracker::_endStalePeriod()
+{
+    if (state.value() != WorkState::paused || !_sessionDate)
+        return false;
+    const QorInstant now = _now();
+    const QString today = _formatDate(now);
+    if (dayOrder(*_sessionDate, today) >= 0)
+        return false;
+    // A night shift's break continues the shift.
+    if (_pauseTime && now - *_pauseTime < kPauseThatEndsTheDay)
+        return false;
+    _stopTimer();
+    _clearWorkPeriod();
+    _sessionDate = today;
+    _clearState();
+    _saveState();
+    return true;
+}
+
+bool WorkTimeTracker::_clockIsBehind()
+{
+    if (!clockBehindSavedWork.value())
+        return false;
+    if (_sessionDate && dayOrder(*_sessionDate, _formatDate(_now())) > 0)
+        return true;
+    clockBehindSavedWork.setValue(std::nullopt);
+    _clockCheckTimer.stop();
+    return false;
 }
 
 QCoro::Task<> WorkTimeTracker::loadOperations()
@@ -148,10 +261,13 @@ void WorkTimeTracker::dispose()
 {
     _disposed = true;
     _stopTimer();
+    _clockCheckTimer.stop();
     elapsedTime.dispose();
     remainingTime.dispose();
     state.dispose();
     overtimeReached.dispose();
+    question.dispose();
+    clockBehindSavedWork.dispose();
     if (_httpClient)
         _httpClient->close(true);
 }
@@ -176,8 +292,9 @@ void WorkTimeTracker::_onTimer()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (_disposed)
+            if (_disposed || !_startBoot)
                 return;
+            _askAboutTime(_steadyClocks.boot());
             _updateTime();
             if (toLocalDateTime(_now()).time().second() % 10 == 0)
                 _saveState();
@@ -189,11 +306,33 @@ void WorkTimeTracker::_updateTime()
 {
     if (!_startTime)
         return;
-    elapsedTime.setValue(_accumulatedTime + (_now() - *_startTime));
+    elapsedTime.setValue(_accumulatedTime + _stretch());
     const microseconds remaining = kWorkDay - elapsedTime.value();
     remainingTime.setValue(remaining);
     if (!overtimeReached.value() && remaining < microseconds::zero())
         overtimeReached.setValue(true);
+}
+
+void WorkTimeTracker::_askAboutTime(microseconds boot)
+{
+    const microseconds monotonic = _steadyClocks.monotonic();
+    // The boot clock ran on while the monotonic one stood still: the computer slept.
+    const microseconds slept = (boot - _lastTickBoot) - (monotonic - _lastTickMonotonic);
+    const microseconds stretchBefore = _lastTickBoot - *_startBoot;
+    _lastTickBoot = boot;
+    _lastTickMonotonic = monotonic;
+    if (question.value() || !_startTime)
+        return;
+    if (slept > kSleepToAskAbout) {
+        const QorInstant since = *_startTime + stretchBefore;
+        question.setValue(WorkTimeQuestion{WorkTimeQuestion::Kind::slept, since, since + slept, stretchBefore, since});
+    } else if (!_askedAboutLongRun && boot - *_startBoot >= kRunToAskAbout) {
+        _askedAboutLongRun = true;
+        // Paused where the work day was full; at the stretch's start when it began in overtime.
+        const microseconds full = std::max(microseconds::zero(), kWorkDay - _accumulatedTime);
+        question.setValue(WorkTimeQuestion{WorkTimeQuestion::Kind::longRun, *_startTime, _stamp(), full,
+                                           *_startTime + full});
+    }
 }
 
 void WorkTimeTracker::_zeroCounters()
@@ -204,10 +343,21 @@ void WorkTimeTracker::_zeroCounters()
     overtimeReached.setValue(false);
 }
 
+void WorkTimeTracker::_forgetPeriod()
+{
+    _pauseTime.reset();
+    _lastStamp.reset();
+    _askedAboutLongRun = false;
+    question.setValue(std::nullopt);
+    clockBehindSavedWork.setValue(std::nullopt);
+    _clockCheckTimer.stop();
+}
+
 void WorkTimeTracker::_clearWorkPeriod()
 {
+    _forgetPeriod();
     _startTime.reset();
-    _pauseTime.reset();
+    _startBoot.reset();
     _sessionStartTime.reset();
     _sessionDate.reset();
     _zeroCounters();
@@ -232,8 +382,10 @@ void WorkTimeTracker::_saveState()
 {
     try {
         const seconds elapsed = duration_cast<seconds>(elapsedTime.value());
-        _stateFile().write(WorkStateFile::Values{state.value(), elapsed, elapsed, _startTime,
-                                                 _sessionStartTime, _sessionDate});
+        // The pause's moment tells a later start how long the period has been paused.
+        const bool paused = state.value() == WorkState::paused;
+        _stateFile().write(WorkStateFile::Values{state.value(), elapsed, elapsed, _startTime, _sessionStartTime,
+                                                 _sessionDate, paused ? _pauseTime : std::nullopt});
     } catch (const std::exception& error) {
         debugPrint(QStringLiteral("Error saving state: ") + errorText(error));
     }
@@ -265,13 +417,11 @@ void WorkTimeTracker::_loadState()
         _startTime.reset();
     }
     _mendFromLog(fileFound);
-    // The last save of a timer that still ran: no earlier than its running stretch began, and not
-    // in the future of a clock that was set back.
+    // The last save of a timer that still ran: no earlier than its running stretch began. A clock
+    // that is behind now does not move it: the file's time is the truer one.
     if (saved && values.startTime)
         saved = std::max(*saved, *values.startTime);
-    if (saved)
-        saved = std::min(*saved, _now());
-    _settleLoadedState(saved);
+    _settleLoadedState(saved, values.startTime);
 }
 
 void WorkTimeTracker::_mendFromLog(bool stateFileFound)
@@ -290,7 +440,7 @@ void WorkTimeTracker::_mendFromLog(bool stateFileFound)
     // The crash came before the logged pause or reset was booked: it is booked now, at its time.
     const auto bookLate = [this, &last] {
         if (const QDateTime logged = fromDateTimeText(last->text); logged.isValid())
-            _interruptedAt = fromLocalDateTime(logged);
+            _interrupted = Interruption{fromLocalDateTime(logged), std::nullopt};
     };
     const auto mended = [&last](const QString& what) {
         debugPrint(QStringLiteral("Mended the timer state after \"%1: %2\" in today's log: %3")
@@ -313,42 +463,51 @@ void WorkTimeTracker::_mendFromLog(bool stateFileFound)
         _saveState();
         mended(stateFileFound ? QStringLiteral("the state file said idle, now paused")
                               : QStringLiteral("there was no state file, now paused"));
-    } else if (last->event == u"PAUSE" && state.value() == WorkState::running &&
-               _sessionDate.value_or(today) == today) {
+    } else if (last->event == u"PAUSE" && state.value() == WorkState::running) {
+        // Also over a file of an earlier day: the period ran past midnight and paused today.
         _startTime.reset();
         state.setValue(WorkState::paused);
-        _saveState();
         bookLate();
+        if (_interrupted)
+            _pauseTime = _interrupted->at;
+        _saveState();
         mended(QStringLiteral("the state file said running, now paused"));
     }
 }
 
-void WorkTimeTracker::_settleLoadedState(std::optional<QorInstant> saved)
+void WorkTimeTracker::_settleLoadedState(std::optional<QorInstant> saved, std::optional<QorInstant> savedStart)
 {
-    // The last run ended while the timer ran: its time ends at the last save, in the log of that
-    // day and in MultiPress as well.
-    if (state.value() == WorkState::running && saved) {
-        _writeLog(QStringLiteral("PAUSE"), _formatDateTime(*saved), *saved);
-        _interruptedAt = saved;
-    }
-    if (_sessionDate && *_sessionDate != _formatDate(_now())) {
-        // A work period of an earlier day: this day starts fresh.
-        _stopTimer();
-        _clearWorkPeriod();
-        _sessionDate = _formatDate(_now());
-        _clearState();
-        _saveState();
-        return;
-    }
     // A restart never resumes on its own: the time since the last save is not counted. This holds
     // for a file that broke off after "state:1" too, or the screen would show a clock standing still.
-    if (state.value() == WorkState::running) {
+    // The last run ended while the timer ran: its time ends at the last save, in the log of that
+    // day and in MultiPress as well.
+    const bool interrupted = state.value() == WorkState::running;
+    if (interrupted) {
         state.setValue(WorkState::paused);
         _startTime.reset();
-        // Saved as paused: a second restart must not end that time once more.
-        if (saved)
-            _saveState();
+        if (saved) {
+            _writeLog(QStringLiteral("PAUSE"), _formatDateTime(*saved), *saved);
+            _interrupted = Interruption{*saved, savedStart};
+            _pauseTime = saved;
+        }
     }
+    // A file without the pause's moment was last saved by the pause.
+    if (state.value() == WorkState::paused && !_pauseTime)
+        _pauseTime = saved;
+    if (_pauseTime) {
+        _lastStamp = _pauseTime;
+        _lastStampBoot = _steadyClocks.boot();
+    }
+    if (_sessionDate && dayOrder(*_sessionDate, _formatDate(_now())) > 0) {
+        // Saved on a day that has not come yet: the clock is wrong, not the work. Kept as it is.
+        clockBehindSavedWork.setValue(saved.value_or(_now()));
+        _clockCheckTimer.start();
+    } else if (_endStalePeriod()) {
+        return;
+    }
+    // Saved as paused: a second restart must not end that time once more.
+    if (interrupted && saved)
+        _saveState();
     const microseconds remaining = kWorkDay - elapsedTime.value();
     remainingTime.setValue(remaining);
     overtimeReached.setValue(remaining < microseconds::zero());
@@ -368,6 +527,8 @@ void WorkTimeTracker::_takeStateValues(const WorkStateFile::Values& values)
         _sessionStartTime = values.sessionStartTime;
     if (values.sessionDate)
         _sessionDate = values.sessionDate;
+    if (values.pauseTime)
+        _pauseTime = values.pauseTime;
 }
 
 void WorkTimeTracker::_clearState()

@@ -49,7 +49,7 @@ protected:
         quit();
         _tracker = std::make_unique<WorkTimeTracker>(
             [this] { return now; }, []() -> MultipressServer { throw std::runtime_error("no connector"); },
-            [this] { return home.path(); });
+            [this] { return home.path(); }, test::followingClocks(now));
         try {
             _tracker->initialize();
         } catch (const std::runtime_error&) {

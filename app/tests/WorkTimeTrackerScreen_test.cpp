@@ -189,7 +189,8 @@ protected:
                                                                      "MULTIPRESS_USER is not set");
                                                              return connector.server();
                                                          },
-                                                         [this] { return folder.path(); });
+                                                         [this] { return folder.path(); },
+                                                         test::followingClocks(now));
             },
             [this] { return now; });
         QWidget* tree =

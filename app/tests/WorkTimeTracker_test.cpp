@@ -71,6 +71,8 @@ public:
 
     quint16 port = 0;
     QStringList requests;
+    // The days whose worksheets were asked for, in order.
+    QStringList askedDays;
     QJsonArray worksheets;
     bool failing = false;
 
@@ -78,13 +80,24 @@ private:
     QHttpServerResponse _worksheets(const QHttpServerRequest& request)
     {
         const bool isGet = request.method() == QHttpServerRequest::Method::Get;
+        if (isGet)
+            askedDays << QUrlQuery(request.url()).queryItemValue(QStringLiteral("date"));
         requests << (isGet                                                 ? QStringLiteral("GET worksheets")
                      : request.method() == QHttpServerRequest::Method::Put ? QStringLiteral("PUT")
                                                                            : QStringLiteral("POST"));
         if (failing)
             return QHttpServerResponse(QHttpServerResponder::StatusCode::InternalServerError);
-        if (isGet)
-            return QHttpServerResponse(worksheets);
+        if (isGet) {
+            // The worksheets of the asked day; one without a date is every day's.
+            const QString day = QUrlQuery(request.url()).queryItemValue(QStringLiteral("date"));
+            QJsonArray ofDay;
+            for (const auto& sheet : worksheets) {
+                const QString date = sheet.toObject()[QStringLiteral("date")].toString();
+                if (date.isEmpty() || date.left(10) == day.left(10))
+                    ofDay.append(sheet);
+            }
+            return QHttpServerResponse(ofDay);
+        }
         const QUrlQuery form(QString::fromUtf8(request.body()));
         QJsonObject sheet =
             QJsonDocument::fromJson(form.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded).toUtf8())
@@ -181,8 +194,9 @@ protected:
     {
         if (_tracker)
             _tracker->dispose();
-        _tracker = std::make_unique<WorkTimeTracker>(
-            [this] { return now; }, [this] { return connector.server(); }, [this] { return homePath; });
+        _tracker = std::make_unique<WorkTimeTracker>([this] { return now + wallShift; },
+                                                     [this] { return connector.server(); },
+                                                     [this] { return homePath; }, test::followingClocks(now, slept));
         _tracker->initialize();
         _tracker->selectedEmployeeId.setValue(12);
         _tracker->selectedOperationId.setValue(operationId);
@@ -241,7 +255,10 @@ protected:
 
     QTemporaryDir home;
     QString homePath = home.path();
+    // The real time; the wall clock is off by wallShift, and the computer has slept for `slept`.
     QorInstant now = at(kDay, QTime(8, 0, 5));
+    std::chrono::microseconds wallShift{0};
+    std::chrono::microseconds slept{0};
     FakeConnector connector;
 
 private:
@@ -277,7 +294,8 @@ TEST_F(WorkTimeTrackerTest, RunsPausesAndResumesAgainstTheClock)
     EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST");
     EXPECT_EQ(read(stateFile()),
               QStringLiteral("state:2\nelapsedTimeSeconds:10\naccumulatedTime:10\n"
-                             "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\n"));
+                             "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\npauseTime:%1\n")
+                  .arg(QDateTime(kDay, QTime(8, 0, 15)).toMSecsSinceEpoch()));
 
     now = start + 15s;
     QCoro::waitFor(t.resume());
@@ -496,7 +514,7 @@ TEST_F(WorkTimeTrackerTest, ARunThatEndedWhileTheTimerRanIsPausedAtItsLastSaveIn
         connector.takeRequests();
 
         RestartedTracker restarted([this] { return now; }, [this] { return connector.server(); },
-                                   [this] { return homePath; });
+                                   [this] { return homePath; }, test::followingClocks(now));
         restarted.initialize();
         EXPECT_EQ(restarted.state.value(), c.state);
         EXPECT_EQ(read(log.fileName()),
@@ -605,6 +623,8 @@ struct LoadCase
     QString printed;                             // a line printed by the load, if any
     QString fileAfter;                           // the state file after the load
     QString logAfter = QStringLiteral("<none>"); // today's log after the load
+    // When the file was saved; the test clock's now when absent.
+    std::optional<QorInstant> saved = std::nullopt;
 };
 
 TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
@@ -617,7 +637,7 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27120s,
          false,
          {},
-         QStringLiteral("state:2\nelapsedTimeSeconds:600\naccumulatedTime:600\n"),
+         QStringLiteral("state:2\nelapsedTimeSeconds:600\naccumulatedTime:600\npauseTime:1771315205000\n"),
          QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
         {"overtime today",
          "state:2\nelapsedTimeSeconds:28000\nsessionDate:2026-02-17\n",
@@ -643,31 +663,39 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          false,
          {},
          QStringLiteral("unchanged")},
-        {"earlier day starts fresh",
+        // Its last save was 15 h ago: the next day starts fresh, the pause in the log of its day.
+        {"earlier day paused long ago starts fresh",
          "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nstartTime:1\nsessionStartTime:2026-02-16 "
          "08:00:00\n"
          "sessionDate:2026-02-16\n",
-         WorkState::idle,
-         0s,
-         27720s,
-         false,
-         {},
+         WorkState::idle, 0s, 27720s, false, {},
          QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"),
-         QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
-        {"later day starts fresh too",
-         "state:2\nelapsedTimeSeconds:5\nsessionDate:2026-03-01\n",
-         WorkState::idle,
-         0s,
-         27720s,
-         false,
-         {},
+         QStringLiteral("<none>"), at(kDay.addDays(-1), QTime(17, 0))},
+        // A night shift that ran until its last save an hour ago goes on, paused.
+        {"earlier day saved an hour ago goes on",
+         "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionStartTime:2026-02-16 23:00:00\n"
+         "sessionDate:2026-02-16\n",
+         WorkState::paused, 600s, 27120s, false, {},
+         QStringLiteral("state:2\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionStartTime:2026-02-16 "
+                        "23:00:00\nsessionDate:2026-02-16\npauseTime:1771311605000\n"),
+         QStringLiteral("PAUSE: 2026-02-17 07:00:05\n"), at(kDay, QTime(7, 0, 5))},
+        {"earlier day paused 7 h ago goes on",
+         "state:2\nelapsedTimeSeconds:600\nsessionDate:2026-02-16\npauseTime:1771290005000\n",
+         WorkState::paused, 600s, 27120s, false, {}, QStringLiteral("unchanged")},
+        {"earlier day paused 8 h ago starts fresh",
+         "state:2\nelapsedTimeSeconds:600\nsessionDate:2026-02-16\npauseTime:1771286405000\n",
+         WorkState::idle, 0s, 27720s, false, {},
          QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n")},
+        // Saved on a day that has not come: the clock is behind, and the work is kept as it is.
+        {"a later day is kept while the clock is behind",
+         "state:2\nelapsedTimeSeconds:5\nsessionDate:2026-03-01\n",
+         WorkState::paused, 5s, 27715s, false, {}, QStringLiteral("unchanged")},
         // A load that stops at a bad line keeps what it read, without the saved elapsed seconds,
         // and still settles: never running with a clock that stands still.
         {"bad state code stops the load and running becomes paused",
          "elapsedTimeSeconds:60\naccumulatedTime:30\nstartTime:1771315205000\nstate:1\nstate:7\n",
          WorkState::paused, 30s, 27690s, false, QStringLiteral("Error loading state: Invalid state code 7"),
-         QStringLiteral("state:2\nelapsedTimeSeconds:30\naccumulatedTime:30\n"),
+         QStringLiteral("state:2\nelapsedTimeSeconds:30\naccumulatedTime:30\npauseTime:1771315205000\n"),
          QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
         {"bad state code after the saved seconds alone", "state:2\nelapsedTimeSeconds:28000\nstate:3\n",
          WorkState::paused, 0s, 27720s, false, QStringLiteral("Error loading state: Invalid state code 3"),
@@ -675,13 +703,13 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
         {"bad state code after overtime",
          "state:1\naccumulatedTime:28000\nstate:-1\nsessionDate:2026-02-16\n", WorkState::paused, 28000s,
          -280s, true, QStringLiteral("Error loading state: Invalid state code -1"),
-         QStringLiteral("state:2\nelapsedTimeSeconds:28000\naccumulatedTime:28000\n"),
+         QStringLiteral("state:2\nelapsedTimeSeconds:28000\naccumulatedTime:28000\npauseTime:1771315205000\n"),
          QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
         {"bad state code after an earlier day still starts the new day",
          "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\nstate:7\n",
          WorkState::idle, 0s, 27720s, false, QStringLiteral("Error loading state: Invalid state code 7"),
          QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"),
-         QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
+         QStringLiteral("<none>"), at(kDay.addDays(-1), QTime(17, 0))},
         {"empty file", "", WorkState::idle, 0s, 27720s, false, {}, QStringLiteral("unchanged")},
         {"binary file",
          QByteArray("\x7f\x45\x4c\x46\x02\x01\x00\xff\xfe:\x00\n\x01", 13),
@@ -714,14 +742,14 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          27720s,
          false,
          {},
-         QStringLiteral("state:2\nelapsedTimeSeconds:0\naccumulatedTime:0\n"),
+         QStringLiteral("state:2\nelapsedTimeSeconds:0\naccumulatedTime:0\npauseTime:1771315205000\n"),
          QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir caseHome;
         homePath = caseHome.path();
-        writeState(c.file);
+        writeState(c.file, c.saved);
         testing::internal::CaptureStdout();
         WorkTimeTracker& t = tracker();
         const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
@@ -770,6 +798,8 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
         "sessionStartTime:2026-02-17 07:00:00\nsessionDate:2026-02-17\n";
     const QByteArray paused = "state:2\nelapsedTimeSeconds:600\naccumulatedTime:600\n"
                               "sessionStartTime:2026-02-17 07:00:00\nsessionDate:2026-02-17\n";
+    // Paused by the load at its last save, the test clock's now.
+    const QString pausedAtSave = QString::fromUtf8(paused) + QStringLiteral("pauseTime:1771315205000\n");
     const QByteArray pausedAfterMend = "state:2\nelapsedTimeSeconds:0\naccumulatedTime:0\n"
                                        "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\n";
     const QString fresh =
@@ -818,18 +848,18 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
          QStringLiteral("finished the reset")},
         {"killed after PAUSE with the running file left", running,
          "START: 2026-02-17 07:00:00\nPAUSE: 2026-02-17 08:00:05\n", WorkState::paused, 600s,
-         QStringLiteral("2026-02-17 07:00:00"), QString::fromUtf8(paused),
+         QStringLiteral("2026-02-17 07:00:00"), pausedAtSave,
          QStringLiteral("the state file said running, now paused")},
-        {"PAUSE over a running file of an earlier day: the day has changed",
+        // A night shift paused after midnight, less than 8 h ago: the period goes on, paused then.
+        {"PAUSE over a running file of an earlier day",
          "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\n",
          "PAUSE: 2026-02-17 00:10:00\n",
-         WorkState::idle,
-         0s,
+         WorkState::paused,
+         600s,
          std::nullopt,
-         fresh,
-         {},
-         QStringLiteral("2026-02-17"),
-         "PAUSE: 2026-02-17 08:00:05\n"},
+         QStringLiteral("state:2\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\n"
+                        "pauseTime:1771287000000\n"),
+         QStringLiteral("the state file said running, now paused")},
         // Nothing to mend: the file agrees with the log, or there is no line of today to go by.
         {"running file after START",
          running,
@@ -837,7 +867,7 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
          WorkState::paused,
          600s,
          QStringLiteral("2026-02-17 07:00:00"),
-         QString::fromUtf8(paused),
+         pausedAtSave,
          {},
          QStringLiteral("2026-02-17"),
          "PAUSE: 2026-02-17 08:00:05\n"},
@@ -871,7 +901,7 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
          WorkState::paused,
          600s,
          QStringLiteral("2026-02-17 07:00:00"),
-         QString::fromUtf8(paused),
+         pausedAtSave,
          {},
          QStringLiteral("2026-02-17"),
          "PAUSE: 2026-02-17 08:00:05\n"},
@@ -891,7 +921,7 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
          WorkState::paused,
          600s,
          QStringLiteral("2026-02-17 07:00:00"),
-         QString::fromUtf8(paused),
+         pausedAtSave,
          {},
          QStringLiteral("2026-02-17"),
          "\n"

@@ -78,7 +78,7 @@ protected:
     QTemporaryDir home;
     QorInstant now = at(QTime(8, 0));
     WorkTimeTracker tracker{[this] { return now; }, [] { return MultipressServer{}; },
-                            [this] { return home.path(); }};
+                            [this] { return home.path(); }, test::followingClocks(now)};
     std::shared_ptr<const DesktopText> texts =
         lookupDesktopText(QLocale(QLocale::English, QLocale::UnitedStates));
     std::unique_ptr<WorkTimerTray> tray;

@@ -1,5 +1,7 @@
 #include "qor/core/QorTime.h"
 
+#include <time.h>
+
 namespace qor {
 
 using std::chrono::floor;
@@ -9,6 +11,23 @@ using std::chrono::milliseconds;
 QorClock systemClock()
 {
     return [] { return std::chrono::time_point_cast<microseconds>(std::chrono::system_clock::now()); };
+}
+
+namespace {
+
+std::chrono::microseconds readClock(clockid_t id)
+{
+    timespec reading{};
+    ::clock_gettime(id, &reading);
+    return std::chrono::seconds(reading.tv_sec) +
+           std::chrono::duration_cast<microseconds>(std::chrono::nanoseconds(reading.tv_nsec));
+}
+
+} // namespace
+
+QorSteadyClocks QorSteadyClocks::system()
+{
+    return {[] { return readClock(CLOCK_BOOTTIME); }, [] { return readClock(CLOCK_MONOTONIC); }};
 }
 
 QDateTime toLocalDateTime(QorInstant instant)

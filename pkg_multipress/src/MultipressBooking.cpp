@@ -46,11 +46,15 @@ Json MultipressBooking::toJson() const
             name = text;
     }
     // Microseconds since the epoch: the transition's time exactly, whatever the zone.
-    return Json{{"transition", name},
-                {"time_us", time.time_since_epoch().count()},
-                {"employee_number", employeeNumber},
-                {"operation_number", operationNumber},
-                {"operation", operation ? operation->toJson() : Json(nullptr)}};
+    Json json{{"transition", name},
+              {"time_us", time.time_since_epoch().count()},
+              {"employee_number", employeeNumber},
+              {"operation_number", operationNumber},
+              {"operation", operation ? operation->toJson() : Json(nullptr)}};
+    // Left out when absent, so that a journal of bookings without it reads as before.
+    if (openedAt)
+        json["opened_us"] = openedAt->time_since_epoch().count();
+    return json;
 }
 
 MultipressBooking MultipressBooking::fromJson(const Json& json)
@@ -70,6 +74,8 @@ MultipressBooking MultipressBooking::fromJson(const Json& json)
     booking.operationNumber = integerOf(json, "operation_number");
     if (const Json& operation = member(json, "operation"); !operation.is_null())
         booking.operation = EmployeesGetEmployeeInfoResponseOperation::fromJson(operation);
+    if (json.contains("opened_us"))
+        booking.openedAt = QorInstant(std::chrono::microseconds(integerOf(json, "opened_us")));
     return booking;
 }
 

@@ -121,10 +121,10 @@ QCoro::Task<> MultipressWrapper::_restoreSelection()
     }
     if (!self)
         co_return;
-    const std::optional<QorInstant> interrupted = std::exchange(_interruptedAt, std::nullopt);
+    const std::optional<Interruption> interrupted = std::exchange(_interrupted, std::nullopt);
     if (interrupted && selectedEmployeeId.value() > 0 && selectedOperationId.value() > 0) {
-        MultipressBooking pause = _bookingOf(MultipressBooking::Transition::pause);
-        pause.time = *interrupted;
+        MultipressBooking pause = _bookingOf(MultipressBooking::Transition::pause, interrupted->at);
+        pause.openedAt = interrupted->openedAt;
         _waiting.push_back(std::move(pause));
         _saveJournal();
     }
@@ -225,7 +225,7 @@ QCoro::Task<> MultipressWrapper::_loadOperations()
     // A worksheet this run opened last is the running timer's, not a left-over.
     const bool openedHere = _lastBooking && _lastBooking->employeeNumber == employee && _lastBooking->opens();
     if (!bookingWaits && !openedHere && selectedOperationId.value() > 0)
-        co_await _stopOperation(_bookingOf(MultipressBooking::Transition::pause));
+        co_await _stopOperation(_bookingOf(MultipressBooking::Transition::pause, _now()));
 }
 
 std::optional<EmployeesHandleWorksheetsGetResponse>
@@ -241,10 +241,10 @@ MultipressWrapper::_openWorksheet(const std::vector<EmployeesHandleWorksheetsGet
 }
 
 QCoro::Task<std::optional<EmployeesHandleWorksheetsGetResponse>>
-MultipressWrapper::_fetchOpenWorksheet(MultipressBooking booking)
+MultipressWrapper::_fetchOpenWorksheet(MultipressBooking booking, QorInstant day)
 {
-    const auto worksheets = co_await _client().client().getConnectorEmployeesHandleWorkSheets(
-        booking.time, booking.employeeNumber);
+    const auto worksheets =
+        co_await _client().client().getConnectorEmployeesHandleWorkSheets(day, booking.employeeNumber);
     co_return _openWorksheet(worksheets.data, booking.operationNumber);
 }
 
@@ -262,16 +262,31 @@ MultipressWrapper::_offeredOperation(MultipressBooking booking)
     co_return std::nullopt;
 }
 
-QString MultipressWrapper::_worksheetForm(const MultipressBooking& booking)
+qint64 MultipressWrapper::_stopTimestamp(const MultipressBooking& booking, QorInstant day)
 {
-    return QStringLiteral("date=") + toFormattedDate(booking.time) + QStringLiteral("&employee_number=") +
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    // Its own start plus the time measured: the booked length is the length worked, whatever the
+    // wall clock did meanwhile (set back, a change of summer time, midnight).
+    if (booking.openedAt && toFormattedDate(*booking.openedAt) == toFormattedDate(day) &&
+        booking.time >= *booking.openedAt)
+        return toMultipressTimestamp(*booking.openedAt) +
+               duration_cast<milliseconds>(booking.time - *booking.openedAt).count();
+    // Counted from the midnight that begins the worksheet's day, so a stop on a later day is no
+    // earlier than the start.
+    const qint64 days = toLocalDateTime(day).date().daysTo(toLocalDateTime(booking.time).date());
+    return toMultipressTimestamp(booking.time) + std::max<qint64>(days, 0) * 86'400'000;
+}
+
+QString MultipressWrapper::_worksheetForm(const MultipressBooking& booking, QorInstant day)
+{
+    return QStringLiteral("date=") + toFormattedDate(day) + QStringLiteral("&employee_number=") +
            QString::number(booking.employeeNumber);
 }
 
-MultipressBooking MultipressWrapper::_bookingOf(MultipressBooking::Transition transition) const
+MultipressBooking MultipressWrapper::_bookingOf(MultipressBooking::Transition transition, QorInstant at) const
 {
-    MultipressBooking booking{
-        transition, _now(), selectedEmployeeId.value(), selectedOperationId.value(), {}};
+    MultipressBooking booking{transition, at, selectedEmployeeId.value(), selectedOperationId.value(), {}, {}};
     if (const auto& list = operations.value()) {
         const auto found = std::find_if(list->begin(), list->end(), [&](const auto& candidate) {
             return candidate.operationNumber == booking.operationNumber;
@@ -282,16 +297,21 @@ MultipressBooking MultipressWrapper::_bookingOf(MultipressBooking::Transition tr
     return booking;
 }
 
-QCoro::Task<> MultipressWrapper::_startOperation(MultipressBooking::Transition transition)
+QCoro::Task<> MultipressWrapper::_startOperation(MultipressBooking::Transition transition,
+                                                 std::optional<QorInstant> at)
 {
     if (selectedEmployeeId.value() > 0 && selectedOperationId.value() > 0)
-        co_await _book(_bookingOf(transition));
+        co_await _book(_bookingOf(transition, at.value_or(_now())));
 }
 
-QCoro::Task<> MultipressWrapper::_stopOperation(MultipressBooking::Transition transition)
+QCoro::Task<> MultipressWrapper::_stopOperation(MultipressBooking::Transition transition,
+                                                std::optional<QorInstant> at, std::optional<QorInstant> openedAt)
 {
-    if (selectedEmployeeId.value() > 0 && selectedOperationId.value() > 0)
-        co_await _book(_bookingOf(transition));
+    if (selectedEmployeeId.value() <= 0 || selectedOperationId.value() <= 0)
+        co_return;
+    MultipressBooking booking = _bookingOf(transition, at.value_or(_now()));
+    booking.openedAt = openedAt;
+    co_await _book(std::move(booking));
 }
 
 QCoro::Task<> MultipressWrapper::_book(MultipressBooking booking)
@@ -380,7 +400,7 @@ QCoro::Task<> MultipressWrapper::_startOperation(MultipressBooking booking)
 {
     trace(_logger());
     QPointer<MultipressWrapper> self(this);
-    const auto open = co_await _fetchOpenWorksheet(booking);
+    const auto open = co_await _fetchOpenWorksheet(booking, booking.time);
     if (!self || open)
         co_return;
     if (!booking.operation) {
@@ -398,7 +418,7 @@ QCoro::Task<> MultipressWrapper::_startOperation(MultipressBooking booking)
                                         .startTime = toMultipressTimestamp(booking.time),
                                         .employeeNumber = booking.employeeNumber,
                                         .operationReady = false});
-    const QString body = _worksheetForm(booking) + QStringLiteral("&data=") + dataOf(payload);
+    const QString body = _worksheetForm(booking, booking.time) + QStringLiteral("&data=") + dataOf(payload);
     const auto reply = co_await _client().client().putConnectorEmployeesHandleWorkSheets(body);
     if (!self)
         co_return;
@@ -410,17 +430,26 @@ QCoro::Task<> MultipressWrapper::_stopOperation(MultipressBooking booking)
 {
     trace(_logger());
     QPointer<MultipressWrapper> self(this);
-    const auto open = co_await _fetchOpenWorksheet(booking);
-    if (!self || !open)
+    // A stretch that ran past midnight opened its worksheet on the day it began.
+    QorInstant day = booking.openedAt.value_or(booking.time);
+    auto open = co_await _fetchOpenWorksheet(booking, day);
+    if (!self)
+        co_return;
+    if (!open && toFormattedDate(day) != toFormattedDate(booking.time)) {
+        day = booking.time;
+        open = co_await _fetchOpenWorksheet(booking, day);
+        if (!self)
+            co_return;
+    }
+    if (!open)
         co_return;
 
-    const auto payload =
-        EmployeesHandleWorksheetsPayload::fromJson(open->toJson())
-            .copyWith({.stopTime = toMultipressTimestamp(booking.time), .operationReady = true});
+    const auto payload = EmployeesHandleWorksheetsPayload::fromJson(open->toJson())
+                             .copyWith({.stopTime = _stopTimestamp(booking, day), .operationReady = true});
     // The id comes from the server: encoded, so it cannot add fields to the form.
     const QString id = payload.id ? percentEncoded(*payload.id, kUriComponentKept) : QStringLiteral("null");
     const QString body =
-        _worksheetForm(booking) + QStringLiteral("&id=") + id + QStringLiteral("&data=") + dataOf(payload);
+        _worksheetForm(booking, day) + QStringLiteral("&id=") + id + QStringLiteral("&data=") + dataOf(payload);
     const auto reply = co_await _client().client().postConnectorEmployeesHandleWorkSheets(body);
     if (!self)
         co_return;

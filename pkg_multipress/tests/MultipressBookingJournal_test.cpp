@@ -17,7 +17,7 @@ namespace {
 
 MultipressBooking booking(MultipressBooking::Transition transition, qint64 microseconds)
 {
-    MultipressBooking made{transition, QorInstant(std::chrono::microseconds(microseconds)), 7, 5, {}};
+    MultipressBooking made{transition, QorInstant(std::chrono::microseconds(microseconds)), 7, 5, {}, {}};
     if (made.opens())
         made.operation = EmployeesGetEmployeeInfoResponseOperation::fromJson(
             Json::parse(R"({"operation_number":5,"operation":"Scan","type":1,"standard":true})"));

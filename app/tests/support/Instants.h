@@ -3,6 +3,7 @@
 #include "qor/core/QorTime.h"
 
 #include <QDateTime>
+#include <chrono>
 
 namespace qor::test {
 
@@ -16,6 +17,20 @@ inline QorInstant at(QDate date, QTime time)
 inline QorInstant at(QTime time)
 {
     return at(QDate(2026, 3, 2), time);
+}
+
+// Steady clocks that follow a test's hand-set `real` time: the boot clock is the real time, and
+// the monotonic one stands still for the time `slept`, as a suspended computer's does. Both are
+// read through the references, so moving `real` and `slept` moves them.
+inline QorSteadyClocks followingClocks(const QorInstant& real, const std::chrono::microseconds& slept)
+{
+    return {[&real] { return real.time_since_epoch(); }, [&real, &slept] { return real.time_since_epoch() - slept; }};
+}
+
+inline QorSteadyClocks followingClocks(const QorInstant& real)
+{
+    static constexpr std::chrono::microseconds kAwake{0};
+    return followingClocks(real, kAwake);
 }
 
 } // namespace qor::test

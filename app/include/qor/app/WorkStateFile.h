@@ -24,6 +24,8 @@ public:
         std::optional<QorInstant> startTime{};
         std::optional<QString> sessionStartTime{};
         std::optional<QString> sessionDate{};
+        // When the timer was paused; a line of its own after the others, which older files lack.
+        std::optional<QorInstant> pauseTime{};
     };
 
     explicit WorkStateFile(QString path);

@@ -13,6 +13,19 @@ using QorClock = std::function<QorInstant()>;
 
 QorClock systemClock();
 
+// A clock that never jumps when the wall clock is set, read as the time since its own origin.
+using QorSteadyClock = std::function<std::chrono::microseconds()>;
+
+// The steady clocks of the system: `boot` keeps counting while the computer sleeps, `monotonic`
+// stands still then, so the growth of the one over the other is the time slept.
+struct QorSteadyClocks
+{
+    QorSteadyClock boot;
+    QorSteadyClock monotonic;
+
+    static QorSteadyClocks system();
+};
+
 // Local calendar fields of an instant. QDateTime keeps milliseconds only: the microseconds
 // beyond the millisecond come from microsecondOf.
 QDateTime toLocalDateTime(QorInstant instant);

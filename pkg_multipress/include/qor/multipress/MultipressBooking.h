@@ -27,6 +27,10 @@ struct MultipressBooking
     // The operation as the employee's details listed it; without it, a start or resume looks it up
     // when it is sent.
     std::optional<EmployeesGetEmployeeInfoResponseOperation> operation;
+    // For a pause or reset of a running timer: when its running stretch began. The worksheet is
+    // looked for on that day first (a night shift closes the worksheet it opened before midnight)
+    // and closed as long after its start as the timer measured.
+    std::optional<QorInstant> openedAt;
 
     bool opens() const { return transition == Transition::start || transition == Transition::resume; }
 

@@ -92,17 +92,21 @@ protected:
     // booking of that employee still waits (it will close or open it with its own time) or this
     // run's last booking for that employee opened it.
     QCoro::Task<> _loadOperations();
-    // Books the transition for the selection: the worksheet opened unless one is open. Never
-    // throws; a failure is kept in bookingFailure.
+    // Books the transition for the selection at `at` (now when absent): the worksheet opened
+    // unless one is open. Never throws; a failure is kept in bookingFailure.
     QCoro::Task<>
-    _startOperation(MultipressBooking::Transition transition = MultipressBooking::Transition::start);
-    // Books the transition for the selection: its open worksheet closed, if any.
+    _startOperation(MultipressBooking::Transition transition = MultipressBooking::Transition::start,
+                    std::optional<QorInstant> at = std::nullopt);
+    // Books the transition for the selection: its open worksheet closed, if any. `openedAt` is
+    // when the running stretch that the transition ends began (MultipressBooking::openedAt).
     QCoro::Task<>
-    _stopOperation(MultipressBooking::Transition transition = MultipressBooking::Transition::pause);
+    _stopOperation(MultipressBooking::Transition transition = MultipressBooking::Transition::pause,
+                   std::optional<QorInstant> at = std::nullopt, std::optional<QorInstant> openedAt = std::nullopt);
     // One try of an opening booking: the worksheets of its day first, so a worksheet that an
     // earlier try did open is not opened twice. Throws when the connector fails.
     QCoro::Task<> _startOperation(MultipressBooking booking);
-    // One try of a closing booking: closes the open worksheet of its operation with its time.
+    // One try of a closing booking: closes the open worksheet of its operation with its time,
+    // looking on the day its stretch began first and on the day of its time after.
     QCoro::Task<> _stopOperation(MultipressBooking booking);
     // Tries the waiting bookings in order until one fails; never throws.
     QCoro::Task<> _sendWaitingBookings();
@@ -119,15 +123,18 @@ protected:
     _openWorksheet(const std::vector<EmployeesHandleWorksheetsGetResponse>& worksheets,
                    qint64 operationNumber);
 
-    // The worksheets of the booking's day and employee, reduced to the open one of its operation.
+    // The worksheets of `day` and the booking's employee, reduced to the open one of its operation.
     QCoro::Task<std::optional<EmployeesHandleWorksheetsGetResponse>>
-    _fetchOpenWorksheet(MultipressBooking booking);
+    _fetchOpenWorksheet(MultipressBooking booking, QorInstant day);
     // The booking's operation as the connector lists it for the booking's employee, if it does.
     QCoro::Task<std::optional<EmployeesGetEmployeeInfoResponseOperation>>
     _offeredOperation(MultipressBooking booking);
-    // The start of the PUT and POST forms: the booking's date and employee.
-    static QString _worksheetForm(const MultipressBooking& booking);
-    MultipressBooking _bookingOf(MultipressBooking::Transition transition) const;
+    // The start of the PUT and POST forms: the worksheet's date and the booking's employee.
+    static QString _worksheetForm(const MultipressBooking& booking, QorInstant day);
+    // The stop time of a closing booking whose worksheet belongs to `day`, in milliseconds since
+    // that day's midnight.
+    static qint64 _stopTimestamp(const MultipressBooking& booking, QorInstant day);
+    MultipressBooking _bookingOf(MultipressBooking::Transition transition, QorInstant at) const;
     // Adds the booking to the waiting ones and sends them in turn.
     QCoro::Task<> _book(MultipressBooking booking);
     void _saveJournal();
@@ -153,11 +160,16 @@ protected:
     std::optional<MultipressBooking> _lastBooking;
     std::optional<MultipressBookingJournal> _journal;
     // When the last run ended (a crash, a power cut) with a worksheet open that it had not booked
-    // closed: the moment its timer stopped, as its log or its last save of the running timer says.
-    // Set before _loadEmployees. Restoring the selection books a pause for that moment, behind
-    // what the last run left waiting and before anything this run books, so that the worksheet is
-    // closed with the time the timer counted.
-    std::optional<QorInstant> _interruptedAt;
+    // closed: the moment its timer stopped, as its log or its last save of the running timer says,
+    // and when that running stretch began, if known. Set before _loadEmployees. Restoring the
+    // selection books a pause for that moment, behind what the last run left waiting and before
+    // anything this run books, so that the worksheet is closed with the time the timer counted.
+    struct Interruption
+    {
+        QorInstant at;
+        std::optional<QorInstant> openedAt;
+    };
+    std::optional<Interruption> _interrupted;
 
 private:
     MultipressClient& _client() const;
