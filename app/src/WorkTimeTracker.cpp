@@ -153,6 +153,9 @@ QCoro::Task<> WorkTimeTracker::reset()
 
 void WorkTimeTracker::keepCounting()
 {
+    // A sleep counted as work that made the run very long answers that question too.
+    if (_stretch() >= kRunToAskAbout)
+        _askedAboutLongRun = true;
     question.setValue(std::nullopt);
 }
 

@@ -20,6 +20,7 @@
 #include <mutex>
 #include <qcoro/qcorotask.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <thread>
 #include <unistd.h>
 
@@ -541,6 +542,269 @@ TEST_F(WorkTimeTrackerTest, ARunThatEndedWhileTheTimerRanIsPausedAtItsLastSaveIn
         EXPECT_EQ(connector.takeRequests(), "GET list, GET info, GET worksheets");
         restarted.dispose();
     }
+}
+
+// The booked worksheet's length in milliseconds: its stop less its start.
+qint64 bookedLength(const QJsonValue& worksheet)
+{
+    const QJsonObject sheet = worksheet.toObject();
+    return sheet[QStringLiteral("stop_time")].toInteger() - sheet[QStringLiteral("start_time")].toInteger();
+}
+
+TEST_F(WorkTimeTrackerTest, TimeWorkedIsMeasuredWhateverTheWallClockDoes)
+{
+    struct Case
+    {
+        const char* name;
+        std::chrono::microseconds before;    // run before the clock is moved
+        std::chrono::microseconds wallShift; // the move
+        std::chrono::microseconds after;     // run after it
+        const char* pause;                   // the pause's stamp in the log
+    };
+    const std::vector<Case> cases = {
+        {"set back an hour after two", 2h, -1h, 0s, "PAUSE: 2026-02-17 10:00:05"},
+        {"set back an hour on a fresh day", 1min, -1h, 0s, "PAUSE: 2026-02-17 08:01:05"},
+        {"set forward an hour", 1h, 1h, 1h, "PAUSE: 2026-02-17 10:00:05"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseHome;
+        homePath = caseHome.path();
+        now = at(kDay, QTime(8, 0, 5));
+        wallShift = 0s;
+        connector.worksheets = {};
+        WorkTimeTracker& t = tracker();
+        QCoro::waitFor(t.start());
+        tickAt(now + c.before);
+        wallShift = c.wallShift;
+        tickAt(now + c.after);
+        EXPECT_EQ(t.elapsedTime.value(), c.before + c.after);
+        EXPECT_EQ(t.remainingTime.value(), WorkTimeTracker::kWorkDay - c.before - c.after);
+        QCoro::waitFor(t.pause());
+        EXPECT_EQ(t.elapsedTime.value(), c.before + c.after);
+        EXPECT_TRUE(read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")).contains(QLatin1String(c.pause)));
+        EXPECT_TRUE(read(stateFile()).contains(
+            QStringLiteral("elapsedTimeSeconds:%1\n").arg(std::chrono::duration_cast<std::chrono::seconds>(c.before + c.after).count())));
+        ASSERT_EQ(connector.worksheets.size(), 1);
+        EXPECT_EQ(bookedLength(connector.worksheets[0]),
+                  std::chrono::duration_cast<std::chrono::milliseconds>(c.before + c.after).count());
+
+        // A resume a minute later is stamped after the pause, even on a clock that is behind it.
+        now += 1min;
+        QCoro::waitFor(t.resume());
+        const QString log = read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt"));
+        const QString resumed = log.section(QStringLiteral("RESUME: "), 1).left(19);
+        EXPECT_GT(resumed, QString::fromLatin1(c.pause).mid(7)) << log.toStdString();
+    }
+}
+
+TEST_F(WorkTimeTrackerTest, ABookedPeriodIsAsLongAsTheTimeWorkedAcrossSummerTime)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Europe/Amsterdam");
+    ::tzset();
+    const struct
+    {
+        const char* name;
+        QorInstant start;
+    } cases[] = {
+        {"autumn: 01:30 summer time, two hours", at(QDate(2026, 10, 25), QTime(1, 30))},
+        {"spring: 01:30 winter time, two hours", at(QDate(2026, 3, 29), QTime(1, 30))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseHome;
+        homePath = caseHome.path();
+        connector.worksheets = {};
+        now = c.start;
+        WorkTimeTracker& t = tracker();
+        QCoro::waitFor(t.start());
+        now += 2h;
+        QCoro::waitFor(t.pause());
+        EXPECT_EQ(t.elapsedTime.value(), 2h);
+        ASSERT_EQ(connector.worksheets.size(), 1);
+        EXPECT_EQ(bookedLength(connector.worksheets[0]), 7'200'000);
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+    ::tzset();
+}
+
+TEST_F(WorkTimeTrackerTest, ANightShiftClosesTheWorksheetItOpenedBeforeMidnight)
+{
+    now = at(kDay, QTime(23, 59));
+    WorkTimeTracker& t = tracker();
+    QCoro::waitFor(t.start());
+    now = at(kDay.addDays(1), QTime(0, 0, 30));
+    tickAt(now);
+    QCoro::waitFor(t.pause());
+    EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT, GET worksheets, POST");
+    EXPECT_TRUE(connector.askedDays.last().startsWith(QStringLiteral("2026-02-17"))) << connector.askedDays.last().toStdString();
+    ASSERT_EQ(connector.worksheets.size(), 1);
+    const QJsonObject closed = connector.worksheets[0].toObject();
+    EXPECT_EQ(closed[QStringLiteral("operation_ready")], true);
+    EXPECT_EQ(bookedLength(closed), 90'000);
+    EXPECT_EQ(t.sessionDate(), QStringLiteral("2026-02-17"));
+
+    // Resumed after a short break: the same shift, its worksheet opened on the new day.
+    now += 30min;
+    QCoro::waitFor(t.resume());
+    EXPECT_EQ(t.sessionDate(), QStringLiteral("2026-02-17"));
+    EXPECT_EQ(t.elapsedTime.value(), 90s);
+    EXPECT_TRUE(connector.askedDays.last().startsWith(QStringLiteral("2026-02-18")));
+    t.dispose();
+
+    // Ended by a crash at 01:00 after a save at 00:59:50: the next start closes the worksheet of
+    // the stretch, looked for on the day it began.
+    const QorInstant started = at(kDay, QTime(22, 0));
+    writeState("state:1\nelapsedTimeSeconds:10790\naccumulatedTime:10790\nstartTime:" +
+                   QByteArray::number(qint64(started.time_since_epoch().count() / 1000)) +
+                   "\nsessionStartTime:2026-02-17 22:00:00\nsessionDate:2026-02-17\n",
+               at(kDay.addDays(1), QTime(0, 59, 50)));
+    connector.worksheets = QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("1")},
+                                                  {QStringLiteral("date"), QStringLiteral("2026-02-17T22:00:00.000")},
+                                                  {QStringLiteral("operation_number"), 5},
+                                                  {QStringLiteral("operation_ready"), false},
+                                                  {QStringLiteral("start_time"), 79'200'000}}};
+    QCoro::waitFor(QorPreferences::set(QStringLiteral("employeeId"), qint64(12)));
+    QCoro::waitFor(QorPreferences::set(QStringLiteral("operationId"), qint64(5)));
+    now = at(kDay.addDays(1), QTime(1, 0));
+    connector.askedDays.clear();
+    RestartedTracker restarted([this] { return now; }, [this] { return connector.server(); },
+                               [this] { return homePath; }, test::followingClocks(now));
+    restarted.initialize();
+    EXPECT_EQ(restarted.state.value(), WorkState::paused);
+    EXPECT_EQ(restarted.elapsedTime.value(), 10790s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.waitingBookings() == 1; }));
+    QCoro::waitFor(restarted.retryBookings());
+    EXPECT_TRUE(connector.askedDays.value(0).startsWith(QStringLiteral("2026-02-17")));
+    EXPECT_EQ(connector.worksheets[0].toObject()[QStringLiteral("operation_ready")], true);
+    EXPECT_EQ(bookedLength(connector.worksheets[0]), 10'790'000);
+    restarted.dispose();
+}
+
+TEST_F(WorkTimeTrackerTest, APeriodPausedOvernightEndsAtTheNextAction)
+{
+    WorkTimeTracker& t = tracker();
+    QCoro::waitFor(t.start());
+    now = at(kDay, QTime(17, 0, 5));
+    QCoro::waitFor(t.pause());
+    EXPECT_EQ(t.elapsedTime.value(), 9h);
+
+    // 15 h later the resume starts a new day from zero; yesterday's time stays in its log.
+    now = at(kDay.addDays(1), QTime(8, 0, 5));
+    connector.takeRequests();
+    QCoro::waitFor(t.resume());
+    EXPECT_EQ(t.state.value(), WorkState::running);
+    EXPECT_EQ(t.sessionDate(), QStringLiteral("2026-02-18"));
+    EXPECT_EQ(t.elapsedTime.value(), 0s);
+    EXPECT_FALSE(t.overtimeReached.value());
+    EXPECT_EQ(read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")),
+              QStringLiteral("START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 17:00:05\n"));
+    EXPECT_EQ(read(worklogs() + QStringLiteral("/worklog_2026-02-18.txt")),
+              QStringLiteral("START: 2026-02-18 08:00:05\n"));
+    EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT");
+}
+
+TEST_F(WorkTimeTrackerTest, ASleepOrAVeryLongRunIsAskedAbout)
+{
+    struct Case
+    {
+        const char* name;
+        std::chrono::microseconds slept;
+        std::chrono::microseconds awake; // the run, besides the sleep, before the question
+        bool pause;                      // the answer
+        std::optional<WorkTimeQuestion::Kind> asked;
+        std::chrono::microseconds elapsed; // after the answer
+        WorkState state;
+        const char* log; // the first day's log after the answer
+    };
+    const char* const started = "START: 2026-02-17 16:30:05\n";
+    const std::vector<Case> cases = {
+        {"a sleep of five minutes counts", 5min, 30min, true, std::nullopt, 35min, WorkState::running, started},
+        {"overnight, counted as work", 15h, 30min, false, WorkTimeQuestion::Kind::slept, 15h + 30min,
+         WorkState::running, started},
+        {"overnight, paused when it fell asleep: a new day", 15h, 30min, true, WorkTimeQuestion::Kind::slept,
+         0s, WorkState::idle, "START: 2026-02-17 16:30:05\nPAUSE: 2026-02-17 17:00:05\n"},
+        {"an hour's sleep, paused when it fell asleep", 1h, 30min, true, WorkTimeQuestion::Kind::slept, 30min,
+         WorkState::paused, "START: 2026-02-17 16:30:05\nPAUSE: 2026-02-17 17:00:05\n"},
+        {"twelve hours running, kept", 0s, 12h, false, WorkTimeQuestion::Kind::longRun, 12h,
+         WorkState::running, started},
+        {"twelve hours running, paused when the day was full", 0s, 12h, true, WorkTimeQuestion::Kind::longRun,
+         WorkTimeTracker::kWorkDay, WorkState::paused, started},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseHome;
+        homePath = caseHome.path();
+        connector.worksheets = {};
+        slept = 0s;
+        now = at(kDay, QTime(16, 30, 5));
+        WorkTimeTracker& t = tracker();
+        QCoro::waitFor(t.start());
+        tickAt(now + c.awake);
+        slept = c.slept;
+        tickAt(now + c.slept);
+        ASSERT_EQ(t.question.value().has_value(), c.asked.has_value());
+        if (c.asked) {
+            const WorkTimeQuestion& question = *t.question.value();
+            EXPECT_EQ(question.kind, *c.asked);
+            if (question.kind == WorkTimeQuestion::Kind::slept) {
+                EXPECT_EQ(question.since, at(kDay, QTime(17, 0, 5)));
+                EXPECT_EQ(question.until, at(kDay, QTime(17, 0, 5)) + c.slept);
+            } else {
+                EXPECT_EQ(question.since, at(kDay, QTime(16, 30, 5)));
+            }
+            // Until it is answered, the time counts.
+            EXPECT_EQ(t.elapsedTime.value(), c.awake + c.slept);
+            if (c.pause)
+                QCoro::waitFor(t.pauseAtQuestion());
+            else
+                t.keepCounting();
+            EXPECT_FALSE(t.question.value().has_value());
+        }
+        EXPECT_EQ(t.state.value(), c.state);
+        EXPECT_EQ(t.elapsedTime.value(), c.elapsed);
+        EXPECT_EQ(read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")), QString::fromLatin1(c.log));
+        if (c.pause && c.asked) {
+            ASSERT_EQ(connector.worksheets.size(), 1);
+            EXPECT_EQ(bookedLength(connector.worksheets[0]),
+                      std::chrono::duration_cast<std::chrono::milliseconds>(
+                          c.asked == WorkTimeQuestion::Kind::slept ? c.awake : WorkTimeTracker::kWorkDay).count());
+        }
+        // Asked once: the next tick stays quiet.
+        if (c.state == WorkState::running) {
+            tickAt(now + 1s);
+            EXPECT_FALSE(t.question.value().has_value());
+        }
+    }
+}
+
+TEST_F(WorkTimeTrackerTest, AClockBehindTheSavedWorkKeepsItUntilTheClockIsRight)
+{
+    const QByteArray saved = "state:2\nelapsedTimeSeconds:14400\naccumulatedTime:14400\n"
+                             "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\n";
+    const QorInstant savedAt = at(kDay, QTime(12, 0, 5));
+    writeState(saved, savedAt);
+    now = at(kDay.addDays(-1), QTime(9, 0)); // a dead clock battery: a day behind
+    WorkTimeTracker& t = tracker();
+    EXPECT_EQ(t.state.value(), WorkState::paused);
+    EXPECT_EQ(t.elapsedTime.value(), 4h);
+    EXPECT_EQ(t.clockBehindSavedWork.value(), savedAt);
+    EXPECT_EQ(read(stateFile()), QString::fromUtf8(saved));
+    QCoro::waitFor(t.resume());
+    EXPECT_EQ(t.state.value(), WorkState::paused) << "no resume on a clock behind the work";
+    EXPECT_EQ(read(worklogs() + QStringLiteral("/worklog_2026-02-16.txt")), QStringLiteral("<none>"));
+
+    // The clock is put right: the work goes on where it was.
+    now = at(kDay, QTime(13, 0, 5));
+    QCoro::waitFor(t.resume());
+    EXPECT_EQ(t.state.value(), WorkState::running);
+    EXPECT_FALSE(t.clockBehindSavedWork.value().has_value());
+    tickAt(now + 1min);
+    EXPECT_EQ(t.elapsedTime.value(), 4h + 1min);
 }
 
 TEST_F(WorkTimeTrackerTest, LogLinesGoToTheFileOfTheDayTheyAreWritten)
