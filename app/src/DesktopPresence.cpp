@@ -1,6 +1,8 @@
 #include "qor/app/DesktopPresence.h"
 
 #include "qor/app/DesktopText.h"
+#include "qor/app/WorkTimeQuestionText.h"
+#include "qor/app/WorkTimeTracker.h"
 #include "qor/core/QorUnawaited.h"
 #include "qor/ui_kit/localization/QorLocalizations.h"
 #include "qor/ui_kit/shell/QorApp.h"
@@ -25,12 +27,7 @@ template <class T> T* above(QWidget* position)
 // The screen is shown before the frame loads its texts: until then the fallback language.
 std::function<const DesktopText&()> textsAt(QWidget* screen)
 {
-    return [screen]() -> const DesktopText& {
-        static const std::shared_ptr<const DesktopText> fallback =
-            lookupDesktopText(QLocale(QLocale::Dutch, QLocale::Netherlands));
-        const DesktopText* texts = QorLocalizations::maybeOf<DesktopText>(screen);
-        return texts ? *texts : *fallback;
-    };
+    return [screen]() -> const DesktopText& { return DesktopText::orFallbackOf(screen); };
 }
 
 // Showing the window and the about page reach the window and the frame around `screen`.
@@ -61,6 +58,11 @@ DesktopPresence::DesktopPresence(WorkTimeTracker& tracker, QWidget* screen, QorC
             },
             textsAt(screen))
 {
+    // A question about time reaches a user who is away from the window too.
+    tracker.question.addListener(&_notice, [this, &tracker, texts = textsAt(screen)] {
+        if (const auto& question = tracker.question.value())
+            _notifier.notify(texts().checkYourTime(), WorkTimeQuestionText::of(*question, texts()).question);
+    });
     if (auto* localizations = above<QorLocalizations>(screen))
         QObject::connect(localizations, &QorLocalizations::localeChanged, &_tray,
                          [this] { _tray.retranslate(); });

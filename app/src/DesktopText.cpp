@@ -12,6 +12,14 @@ const DesktopText& DesktopText::of(const QWidget* position)
     return QorLocalizations::of<DesktopText>(position);
 }
 
+const DesktopText& DesktopText::orFallbackOf(const QWidget* position)
+{
+    static const std::shared_ptr<const DesktopText> fallback =
+        lookupDesktopText(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    const DesktopText* texts = QorLocalizations::maybeOf<DesktopText>(position);
+    return texts ? *texts : *fallback;
+}
+
 std::shared_ptr<const QorLocalizationsDelegate> DesktopText::delegate()
 {
     static const auto instance =

@@ -1,9 +1,11 @@
 #include "qor/app/WorkTimeTrackerScreen.h"
 
 #include "qor/app/DesktopPresence.h"
+#include "qor/app/DesktopText.h"
 #include "qor/app/QorAppBinding.h"
 #include "qor/app/ScreenCard.h"
 #include "qor/app/ScreenPalette.h"
+#include "qor/app/WorkTimeQuestionText.h"
 #include "qor/core/QorNextSignal.h"
 #include "qor/core/QorStringExtension.h"
 #include "qor/core/QorUnawaited.h"
@@ -329,6 +331,7 @@ void WorkTimeTrackerScreen::_build()
         items->addWidget(_buildOvertimeWarning());
     items->addWidget(_buildControlButtons());
     items->addWidget(_buildStatusIndicator());
+    items->addWidget(_buildTimeNotice());
     items->addWidget(_buildBookingNotice());
 
     auto* inset = new QWidget;
@@ -630,6 +633,66 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
     return card;
 }
 
+QWidget* WorkTimeTrackerScreen::_buildTimeNotice()
+{
+    const QorTypography typography = QorKitTheme::of(this).typography;
+    const ScreenPalette& orange = ScreenPalette::orange;
+    auto* card = new ScreenCard(orange.shade(50), orange.shade(200), kCardInset);
+    card->setObjectName(QStringLiteral("timeNotice"));
+    auto* items = bareRow(card, kGap);
+    items->addWidget(sizedIcon(QorIcons::clockAlert, orange.shade(700), QorIconThemeProperties::large), 0,
+                     Qt::AlignTop);
+    auto* column = new QWidget;
+    auto* stack = bareColumn(column, kGap);
+    auto* text = new QorText(QString(), merged({typography.small, {.color = orange.shade(900)}}));
+    text->setObjectName(QStringLiteral("timeNotice.text"));
+    stack->addWidget(text);
+    auto* answers = new QWidget;
+    auto* answerRow = bareRow(answers, kGap);
+    answerRow->addStretch();
+    auto* keepLabel = new QorText(QString(), merged({typography.small, {.color = orange.shade(800)}}));
+    auto* keep = new QorButton(QorButtonMode::link, keepLabel, [this] { _tracker->keepCounting(); });
+    keep->setObjectName(QStringLiteral("timeNotice.keep"));
+    answerRow->addWidget(keep, 0, Qt::AlignVCenter);
+    auto* pauseLabel = new QorText(QString());
+    auto* pause = new QorButton(
+        QorButtonMode::filled, pauseLabel, [this] { startUnawaited(_tracker->pauseAtQuestion()); }, false,
+        nullptr, orange.shade(600));
+    pause->setObjectName(QStringLiteral("timeNotice.pause"));
+    answerRow->addWidget(pause, 0, Qt::AlignVCenter);
+    stack->addWidget(answers);
+    items->addWidget(column, 1);
+
+    const auto refresh = [this, card, text, answers, keep, keepLabel, pause, pauseLabel] {
+        const DesktopText& texts = DesktopText::orFallbackOf(this);
+        const auto& question = _tracker->question.value();
+        const auto& behind = _tracker->clockBehindSavedWork.value();
+        card->setHidden(!question && !behind);
+        answers->setHidden(!question);
+        QString shown;
+        if (question) {
+            const WorkTimeQuestionText asked = WorkTimeQuestionText::of(*question, texts);
+            shown = asked.question;
+            keepLabel->setText(asked.keep);
+            _accessible(keep, asked.keep);
+            pauseLabel->setText(asked.pause);
+            _accessible(pause, asked.pause);
+        } else if (behind) {
+            shown = texts.clockBehind(toLocalDateTime(*behind).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+        }
+        text->setText(shown);
+        if (card->accessibleName() != shown) {
+            card->setAccessibleName(shown);
+            QAccessibleEvent changed(card, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    };
+    _followTexts(card, refresh);
+    _tracker->question.addListener(card, refresh);
+    _tracker->clockBehindSavedWork.addListener(card, refresh);
+    return card;
+}
+
 void WorkTimeTrackerScreen::_followTexts(QWidget* context, const std::function<void()>& show)
 {
     show();
@@ -691,8 +754,10 @@ QWidget* WorkTimeTrackerScreen::_buildControlButtons()
          &canStart, [this] { startUnawaited(ON_Start()); }},
         {ScreenPalette::orange, QorIcons::pause, QStringLiteral("Pause"), QStringLiteral("button.pause"),
          &canPause, [this] { startUnawaited(ON_Pause()); }},
+        // Not while the clock is behind the saved work: that work would go on at a wrong time.
         {ScreenPalette::blue, QorIcons::playCircle, QStringLiteral("Resume"), QStringLiteral("button.resume"),
-         &canResume, [this] { startUnawaited(ON_Resume()); }},
+         [this](WorkState state) { return canResume(state) && !_tracker->clockBehindSavedWork.value(); },
+         [this] { startUnawaited(ON_Resume()); }},
         {ScreenPalette::red, QorIcons::refresh, QStringLiteral("Reset"), QStringLiteral("button.reset"),
          &canReset, [this] { startUnawaited(_showResetDialog()); }},
     }};
@@ -718,7 +783,7 @@ QWidget* WorkTimeTrackerScreen::_buildControlButtons()
     }
     // Lit first, then darkened: a focused button that goes dark hands the keyboard focus on to
     // the next button, which must be lit by then.
-    _tracker->state.addListener(block, [this, lit] {
+    const auto light = [this, lit] {
         const WorkState now = _tracker->state.value();
         for (bool enabling : {true, false}) {
             for (const auto& [button, enabledIn] : lit) {
@@ -726,7 +791,9 @@ QWidget* WorkTimeTrackerScreen::_buildControlButtons()
                     button->setDisabled(!enabling);
             }
         }
-    });
+    };
+    _tracker->state.addListener(block, light);
+    _tracker->clockBehindSavedWork.addListener(block, light);
     return block;
 }
 

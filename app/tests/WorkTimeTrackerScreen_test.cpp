@@ -190,7 +190,7 @@ protected:
                                                              return connector.server();
                                                          },
                                                          [this] { return folder.path(); },
-                                                         test::followingClocks(now));
+                                                         test::followingClocks(now, slept));
             },
             [this] { return now; });
         QWidget* tree =
@@ -295,6 +295,7 @@ protected:
     bool withoutConnector = false;
     QorFakeWindowManager windowManager;
     QorInstant now = at(QTime(8, 0));
+    std::chrono::microseconds slept{0};
     WorkTimeTrackerScreen* screen = nullptr;
     QWidget* window = nullptr;
     WorkTimeTracker* tracker = nullptr;
@@ -405,6 +406,38 @@ TEST_F(WorkTimeTrackerScreenTest, ClosingTheWindowWhileTheTimerRunsPausesItThere
     // The pause could not reach the connector before the session closed: it waits for the next start.
     const QByteArray journal = read("worklogs/bookings.json");
     EXPECT_TRUE(journal.contains("\"pause\"")) << journal.toStdString();
+}
+
+TEST_F(WorkTimeTrackerScreenTest, ASleepWhileRunningIsAskedBelowTheStatusLine)
+{
+    const auto tick = [this] {
+        QMetaObject::invokeMethod(tracker->timer(), "timeout");
+        QCoreApplication::sendPostedEvents();
+    };
+    chooseWork();
+    press(QStringLiteral("button.start"));
+    ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
+    EXPECT_TRUE(part(QStringLiteral("timeNotice"))->isHidden());
+    now += std::chrono::minutes(30);
+    tick();
+    slept = std::chrono::hours(15);
+    now += slept;
+    tick();
+    ASSERT_TRUE(waitUntil([&] { return part(QStringLiteral("timeNotice"))->isVisible(); }));
+    EXPECT_EQ(textOf(QStringLiteral("timeNotice.text")),
+              QStringLiteral("The computer slept from 08:30 to 23:30 while the timer ran."));
+    EXPECT_EQ(part(QStringLiteral("timeNotice"))->accessibleName(), textOf(QStringLiteral("timeNotice.text")));
+    const QImage shot = window->grab().toImage();
+    const QWidget* card = part(QStringLiteral("timeNotice"));
+    EXPECT_EQ(test::colourAt(shot, window, card, QPoint(card->width() / 2, 3)), ScreenPalette::orange.shade(50));
+    EXPECT_TRUE(test::buttonFill(shot, window, part<QorButton>(QStringLiteral("timeNotice.pause"))) ==
+                ScreenPalette::orange.shade(600));
+
+    press(QStringLiteral("timeNotice.pause"));
+    ASSERT_TRUE(waitUntil([&] { return tracker->state.value() == WorkState::paused; }));
+    EXPECT_EQ(tracker->elapsedTime.value(), std::chrono::minutes(30));
+    EXPECT_EQ(textOf(QStringLiteral("timerCard.elapsed")), QStringLiteral("00:30:00"));
+    EXPECT_TRUE(part(QStringLiteral("timeNotice"))->isHidden());
 }
 
 TEST_F(WorkTimeTrackerScreenTest, OnlyYesInTheConfirmationResets)

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace qor {
 
-// The texts the application shows outside its window: the work-day notification and the tray.
+// The texts the application shows outside its window (the work-day notification and the tray) and
+// the work timer's questions about time, which are asked in the window and on the desktop alike.
 class DesktopText
 {
 public:
@@ -35,8 +36,21 @@ public:
     virtual QString remaining(const QString& time) const = 0;
     virtual QString overtime(const QString& time) const = 0;
 
+    // The title of a question about time on the desktop.
+    virtual QString checkYourTime() const = 0;
+    // Times of day as hours and minutes.
+    virtual QString sleptWhileRunning(const QString& from, const QString& to) const = 0;
+    virtual QString countAsWork() const = 0;
+    virtual QString ranSince(const QString& since) const = 0;
+    virtual QString keepRunning() const = 0;
+    virtual QString pauseAt(const QString& time) const = 0;
+    // `saved` is the date and time of the saved work.
+    virtual QString clockBehind(const QString& saved) const = 0;
+
     // The texts of the nearest localization scope above `position`; they must exist.
     static const DesktopText& of(const QWidget* position);
+    // The same, or the fallback language's while the frame has not loaded its texts yet.
+    static const DesktopText& orFallbackOf(const QWidget* position);
     // The delegate that supplies these texts ("en" and "nl").
     static std::shared_ptr<const QorLocalizationsDelegate> delegate();
 };

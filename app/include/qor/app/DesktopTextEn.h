@@ -30,6 +30,25 @@ public:
         return QStringLiteral("Remaining: %1").arg(time);
     }
     QString overtime(const QString& time) const override { return QStringLiteral("Overtime: %1").arg(time); }
+
+    QString checkYourTime() const override { return QStringLiteral("Check your time"); }
+    QString sleptWhileRunning(const QString& from, const QString& to) const override
+    {
+        return QStringLiteral("The computer slept from %1 to %2 while the timer ran.").arg(from, to);
+    }
+    QString countAsWork() const override { return QStringLiteral("Count as work"); }
+    QString ranSince(const QString& since) const override
+    {
+        return QStringLiteral("The timer has run since %1.").arg(since);
+    }
+    QString keepRunning() const override { return QStringLiteral("Keep running"); }
+    QString pauseAt(const QString& time) const override { return QStringLiteral("Pause at %1").arg(time); }
+    QString clockBehind(const QString& saved) const override
+    {
+        return QStringLiteral("The computer's clock is behind your saved work of %1. The timer stays paused "
+                              "until the clock is right.")
+            .arg(saved);
+    }
 };
 
 } // namespace qor

@@ -30,6 +30,25 @@ public:
         return QStringLiteral("Resterend: %1").arg(time);
     }
     QString overtime(const QString& time) const override { return QStringLiteral("Overwerk: %1").arg(time); }
+
+    QString checkYourTime() const override { return QStringLiteral("Controleer je tijd"); }
+    QString sleptWhileRunning(const QString& from, const QString& to) const override
+    {
+        return QStringLiteral("De computer sliep van %1 tot %2 terwijl de timer liep.").arg(from, to);
+    }
+    QString countAsWork() const override { return QStringLiteral("Als werk tellen"); }
+    QString ranSince(const QString& since) const override
+    {
+        return QStringLiteral("De timer loopt al sinds %1.").arg(since);
+    }
+    QString keepRunning() const override { return QStringLiteral("Laten lopen"); }
+    QString pauseAt(const QString& time) const override { return QStringLiteral("Pauzeren om %1").arg(time); }
+    QString clockBehind(const QString& saved) const override
+    {
+        return QStringLiteral("De klok van de computer loopt achter op je opgeslagen werk van %1. De timer "
+                              "blijft gepauzeerd tot de klok klopt.")
+            .arg(saved);
+    }
 };
 
 } // namespace qor

@@ -61,6 +61,9 @@ private:
     // Below the status line: the first booking that did not reach the connector, with Retry; or,
     // without connector settings, one quiet line saying the timer runs without it.
     QWidget* _buildBookingNotice();
+    // Below the status line: a question about time that may not have been work (a sleep, a very
+    // long run) with its two answers, or that the computer's clock is behind the saved work.
+    QWidget* _buildTimeNotice();
     // Runs show now and again whenever the frame's language changes, as long as context lives.
     void _followTexts(QWidget* context, const std::function<void()>& show);
     QWidget* _buildControlButtons();
