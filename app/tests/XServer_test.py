@@ -225,7 +225,7 @@ class TrayHost:
 class Tracker:
     """One run of the binary over `home`."""
 
-    def __init__(self, binary, home, display_name, screen):
+    def __init__(self, binary, home, display_name, screen, extra_environment=None):
         self.home = home
         self.screen = screen
         self.output = home / ("output-%d.txt" % time.monotonic_ns())
@@ -240,6 +240,7 @@ class Tracker:
             "QT_QPA_PLATFORM": "xcb",
             "LANG": "en_US.UTF-8",
         }
+        self.environment.update(extra_environment or {})
         # A sanitizer build keeps its options (leak suppressions) in the child.
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if name in os.environ:
@@ -393,6 +394,48 @@ def tray_icon_follows_the_timer(tracker, tray):
     expect(tracker.close() == 0, "the application ended with a failure:\n" + tracker.printed())
 
 
+FAKETIME_LIBRARY = "/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"
+
+
+def clock_set_back_while_running(binary, display_name, screen):
+    """The wall clock goes back an hour under the running timer (libfaketime): the time worked and
+    the stamps go on from where they were."""
+    home = pathlib.Path(tempfile.mkdtemp(prefix="qor-x-clock-"))
+    (home / "work").mkdir()
+    env_file = home / "work" / "dart_qor.env"
+    env_file.write_text("PUBLISH_TO=http://127.0.0.1:9\n")
+    env_file.chmod(0o600)
+    offset = home / "faketime"
+    offset.write_text("+0\n")
+    tracker = Tracker(binary, home, display_name, screen, {
+        "LD_PRELOAD": FAKETIME_LIBRARY,
+        "FAKETIME_TIMESTAMP_FILE": str(offset),
+        "FAKETIME_NO_CACHE": "1",
+        "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+        "TZ": "Europe/Amsterdam",
+    })
+    try:
+        tracker.click(tracker.blob(GREEN, "Start enabled"))
+        pause = tracker.blob(ORANGE, "Pause enabled after Start")
+        time.sleep(2)
+        offset.write_text("-1h\n")
+        time.sleep(2)
+        tracker.click(pause)
+        tracker.blob(BLUE, "Resume enabled after Pause")
+        expect(tracker.close() == 0, "the application ended with a failure:\n" + tracker.printed())
+        lines = [line for log in sorted((home / "worklogs").glob("worklog_*.txt"))
+                 for line in log.read_text().splitlines()]
+        expect([line.split(":")[0] for line in lines] == ["START", "PAUSE"], "the work log holds %s" % lines)
+        expect(lines[1].split(": ", 1)[1] >= lines[0].split(": ", 1)[1],
+               "the pause is stamped before the start: %s" % lines)
+        state = dict(line.split(":", 1) for line in (home / "worklogs" / "state.txt").read_text().splitlines())
+        worked = int(state["elapsedTimeSeconds"])
+        expect(3 <= worked < 60, "the clock set back changed the time worked to %d s" % worked)
+    finally:
+        tracker.kill()
+        shutil.rmtree(home, ignore_errors=True)
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     server, display_name = start_x_server()
@@ -422,6 +465,11 @@ def main():
         tray = TrayHost(display_name)
         tracker = Tracker(binary, home, display_name, screen)
         tray_icon_follows_the_timer(tracker, tray)
+        tracker.kill()
+        tray.close()
+        tray = None
+
+        clock_set_back_while_running(binary, display_name, screen)
     finally:
         if tray:
             tray.close()
