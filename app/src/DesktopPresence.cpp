@@ -58,10 +58,18 @@ DesktopPresence::DesktopPresence(WorkTimeTracker& tracker, QWidget* screen, QorC
             },
             textsAt(screen))
 {
-    // A question about time reaches a user who is away from the window too.
+    // A question about time reaches a user who is away from the window too, and can be answered
+    // there.
     tracker.question.addListener(&_notice, [this, &tracker, texts = textsAt(screen)] {
-        if (const auto& question = tracker.question.value())
-            _notifier.notify(texts().checkYourTime(), WorkTimeQuestionText::of(*question, texts()).question);
+        const auto& question = tracker.question.value();
+        if (!question) {
+            _notifier.withdrawQuestion();
+            return;
+        }
+        const WorkTimeQuestionText asked = WorkTimeQuestionText::of(*question, texts());
+        _notifier.ask(texts().checkYourTime(), asked.question,
+                      {{asked.keep, [&tracker] { tracker.keepCounting(); }},
+                       {asked.pause, [&tracker] { startUnawaited(tracker.pauseAtQuestion()); }}});
     });
     if (auto* localizations = above<QorLocalizations>(screen))
         QObject::connect(localizations, &QorLocalizations::localeChanged, &_tray,

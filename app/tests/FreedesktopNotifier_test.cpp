@@ -23,15 +23,23 @@ class NotificationService : public QObject
 
 public:
     QStringList received;
+    // The actions of the last notification and the ids closed.
+    QStringList actions;
+    QList<uint> closed;
+
+signals:
+    void ActionInvoked(uint id, const QString& actionKey);
 
 public slots:
+    void CloseNotification(uint id) { closed << id; }
+
     uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
                 const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout)
     {
         Q_UNUSED(replacesId);
         Q_UNUSED(appIcon);
-        Q_UNUSED(actions);
         Q_UNUSED(hints);
+        this->actions = actions;
         received << QStringLiteral("%1 | %2 | %3 | %4").arg(appName, summary, body).arg(expireTimeout);
         return uint(received.size());
     }
@@ -124,6 +132,45 @@ TEST(FreedesktopNotifier, ReachesTheNotificationServiceOnTheBus)
               QStringList{
                   QStringLiteral("Qor - work time tracker | Work day complete | Time worked: 07:42. | -1")});
     EXPECT_EQ(printed, "") << "a delivered notification prints nothing";
+}
+
+TEST(FreedesktopNotifier, AQuestionIsAnsweredOnTheDesktopOrWithdrawn)
+{
+    PrivateBus bus;
+    ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/install-deps installs it)";
+    QDBusConnection serviceSide = bus.connect(QStringLiteral("qor-test-service"));
+    NotificationService service;
+    ASSERT_TRUE(serviceSide.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+    ASSERT_TRUE(serviceSide.registerService(QStringLiteral("org.freedesktop.Notifications")));
+    FreedesktopNotifier notifier(bus.connect(QStringLiteral("qor-test-client")));
+
+    QStringList chosen;
+    const auto ask = [&] {
+        notifier.ask(QStringLiteral("Check your time"), QStringLiteral("The timer has run since 08:00."),
+                     {{QStringLiteral("Keep running"), [&] { chosen << QStringLiteral("keep"); }},
+                      {QStringLiteral("Pause at 15:42"), [&] { chosen << QStringLiteral("pause"); }}});
+        return test::eventually([&] { return !notifier.findChild<QDBusPendingCallWatcher*>(); });
+    };
+    ASSERT_TRUE(ask());
+    EXPECT_EQ(service.received.last(),
+              QStringLiteral("Qor - work time tracker | Check your time | The timer has run since 08:00. | 0"));
+    EXPECT_EQ(service.actions, QStringList({QStringLiteral("answer-0"), QStringLiteral("Keep running"),
+                                            QStringLiteral("answer-1"), QStringLiteral("Pause at 15:42")}));
+    // Another notification's action is not this question's answer.
+    emit service.ActionInvoked(99, QStringLiteral("answer-0"));
+    emit service.ActionInvoked(uint(service.received.size()), QStringLiteral("answer-1"));
+    ASSERT_TRUE(test::eventually([&] { return !chosen.isEmpty(); }));
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("pause")});
+
+    // Answered in the window: the question leaves the desktop.
+    ASSERT_TRUE(ask());
+    notifier.withdrawQuestion();
+    ASSERT_TRUE(test::eventually([&] { return !service.closed.isEmpty(); }));
+    EXPECT_EQ(service.closed, QList<uint>{uint(service.received.size())});
+    emit service.ActionInvoked(uint(service.received.size()), QStringLiteral("answer-0"));
+    QTest::qWait(50);
+    EXPECT_EQ(chosen, QStringList{QStringLiteral("pause")});
 }
 
 TEST(FreedesktopNotifier, WithoutTheServiceOrTheBusPrintsOneLine)
