@@ -1001,6 +1001,22 @@ TEST_F(WorkTimeTrackerScreenTest, Screenshots)
         << "the whole notice is in view";
     tracker->bookingFailure.setValue(std::nullopt);
 
+    // A sleep while the timer ran, asked about below the status line.
+    const QorInstant fellAsleep = at(QTime(17, 2));
+    tracker->question.setValue(WorkTimeQuestion{WorkTimeQuestion::Kind::slept, fellAsleep,
+                                                fellAsleep + 14h + 59min, 2h + 13min + 7s, fellAsleep});
+    settle();
+    const QImage slept = shoot(QStringLiteral("sleep-question"));
+    EXPECT_EQ(cardFill(slept, QStringLiteral("timeNotice")), orange.shade(50));
+    EXPECT_EQ(test::buttonFill(slept, window, part<QorButton>(QStringLiteral("timeNotice.pause"))),
+              orange.shade(600));
+    EXPECT_EQ(textOf(QStringLiteral("timeNotice.text")),
+              QStringLiteral("The computer slept from 17:02 to 08:01 while the timer ran."));
+    EXPECT_TRUE(part(QStringLiteral("timeNotice"))->visibleRegion().boundingRect() ==
+                part(QStringLiteral("timeNotice"))->rect())
+        << "the whole notice is in view";
+    tracker->question.setValue(std::nullopt);
+
     press(QStringLiteral("button.reset"));
     ASSERT_TRUE(waitUntil([&] { return resetDialog() != nullptr; }));
     const QImage asked = shoot(QStringLiteral("reset-dialog"));
