@@ -262,6 +262,16 @@ WorkTimeTrackerScreen::~WorkTimeTrackerScreen()
 
 namespace {
 
+// Names the notice for screen readers, and tells them when the name changes.
+void announce(QWidget* notice, const QString& text)
+{
+    if (notice->accessibleName() == text)
+        return;
+    notice->setAccessibleName(text);
+    QAccessibleEvent changed(notice, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 // Posted below the repaint's priority, so it runs once the first frame is on the screen.
 const QEvent::Type kAfterFirstFrame = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -550,11 +560,7 @@ QWidget* WorkTimeTrackerScreen::_buildStatusIndicator()
         items->addWidget(label, 0, Qt::AlignVCenter);
         items->addStretch();
         // Screen readers hear the status when it changes, never the ticking clock.
-        if (card->accessibleName() != text) {
-            card->setAccessibleName(text);
-            QAccessibleEvent changed(card, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        announce(card, text);
     };
     refresh();
     _trackerValuesNotifier->addListener(card, refresh);
@@ -621,12 +627,7 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
             why += QStringLiteral(" \u00B7 ") + texts.bookingsWaiting(int(failure->waiting));
         reason->setText(why);
         // Screen readers hear that a booking failed, as they hear the status line.
-        const QString spoken = title->text() + QStringLiteral(": ") + why;
-        if (card->accessibleName() != spoken) {
-            card->setAccessibleName(spoken);
-            QAccessibleEvent changed(card, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        announce(card, title->text() + QStringLiteral(": ") + why);
     };
     _followTexts(card, refresh);
     _tracker->bookingFailure.addListener(card, refresh);
@@ -681,11 +682,7 @@ QWidget* WorkTimeTrackerScreen::_buildTimeNotice()
             shown = texts.clockBehind(toLocalDateTime(*behind).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
         }
         text->setText(shown);
-        if (card->accessibleName() != shown) {
-            card->setAccessibleName(shown);
-            QAccessibleEvent changed(card, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        announce(card, shown);
     };
     _followTexts(card, refresh);
     _tracker->question.addListener(card, refresh);
