@@ -59,6 +59,8 @@ const QColor kWhite = QColor::fromRgba(0xFFFFFFFF);
 constexpr int kGap = 10;
 constexpr int kStatisticSpacing = 3; // 2.5 rounded to whole pixels
 constexpr int kCardInset = 12;
+// A screen reader hears a ticking clock change at most this often; it can read it at any time.
+constexpr std::chrono::milliseconds kClockAnnouncement = std::chrono::minutes(1);
 
 QString joinTime(qint64 hours, qint64 minutes, qint64 seconds)
 {
@@ -148,6 +150,7 @@ public:
             false);
         _value->setObjectName(objectName() + QStringLiteral(".value"));
         _value->setBackdrop(fill);
+        _value->setAnnouncedAtMostEvery(kClockAnnouncement);
         layout->addWidget(_value, 0, Qt::AlignHCenter);
     }
 
@@ -413,6 +416,7 @@ QWidget* WorkTimeTrackerScreen::_buildTimerCard()
         false);
     elapsed->setObjectName(QStringLiteral("timerCard.elapsed"));
     elapsed->setBackdrop(card->fill());
+    elapsed->setAnnouncedAtMostEvery(kClockAnnouncement);
     items->addWidget(elapsed, 0, Qt::AlignHCenter);
     auto* progress = new QorLinearProgressIndicator(0, kWhite);
     progress->setObjectName(QStringLiteral("timerCard.progress"));

@@ -34,6 +34,7 @@
 #include "support/ScreenLook.h"
 
 #include <QAbstractAnimation>
+#include <QAccessible>
 #include <QHttpServer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -438,6 +439,35 @@ TEST_F(WorkTimeTrackerScreenTest, ASleepWhileRunningIsAskedBelowTheStatusLine)
     EXPECT_EQ(tracker->elapsedTime.value(), std::chrono::minutes(30));
     EXPECT_EQ(textOf(QStringLiteral("timerCard.elapsed")), QStringLiteral("00:30:00"));
     EXPECT_TRUE(part(QStringLiteral("timeNotice"))->isHidden());
+}
+
+TEST_F(WorkTimeTrackerScreenTest, EveryTextShownCanBeReadByAScreenReader)
+{
+    chooseWork();
+    press(QStringLiteral("button.start"));
+    ASSERT_TRUE(waitUntil([&] { return tracker->state.value() == WorkState::running; }));
+    now += std::chrono::minutes(75);
+    QMetaObject::invokeMethod(tracker->timer(), "timeout");
+    QCoreApplication::sendPostedEvents();
+
+    int read = 0;
+    for (QorText* text : screen->findChildren<QorText*>()) {
+        if (!text->isVisible() || text->text().isEmpty())
+            continue;
+        QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(text);
+        ASSERT_NE(readable, nullptr);
+        EXPECT_EQ(readable->role(), QAccessible::StaticText) << text->text().toStdString();
+        EXPECT_EQ(readable->text(QAccessible::Name), text->text());
+        ++read;
+    }
+    EXPECT_GT(read, 10);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(part(QStringLiteral("timerCard.elapsed")))
+                  ->textInterface()
+                  ->text(0, 8),
+              QStringLiteral("01:15:00"));
+    QAccessibleInterface* progress = QAccessible::queryAccessibleInterface(part(QStringLiteral("timerCard.progress")));
+    EXPECT_EQ(progress->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(progress->valueInterface()->currentValue().toInt(), 16); // 75 of 462 minutes
 }
 
 TEST_F(WorkTimeTrackerScreenTest, OnlyYesInTheConfirmationResets)

@@ -1,5 +1,8 @@
 #include "qor/ui_kit/controls/QorLinearProgressIndicator.h"
 
+#include "QorAccessibleProgress.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +21,7 @@ constexpr float kTrackAlpha = 0.2f;
 QorLinearProgressIndicator::QorLinearProgressIndicator(double value, QColor color, QWidget* parent)
     : QWidget(parent), _value(value), _color(color)
 {
+    QorAccessibleProgress::install();
     setFixedHeight(kHeight);
     setMaximumWidth(kMaxWidth);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -28,7 +32,13 @@ void QorLinearProgressIndicator::setValue(double value)
     if (value == _value)
         return;
     const double before = filledWidth();
+    const int percentBefore = QorAccessibleProgress::percentOf(_value);
     _value = value;
+    // Screen readers hear whole per cents, a few times an hour.
+    if (QorAccessibleProgress::percentOf(_value) != percentBefore) {
+        QAccessibleValueChangeEvent changed(this, QorAccessibleProgress::percentOf(_value));
+        QAccessible::updateAccessibility(&changed);
+    }
     // A work day moves the bar by a pixel about once a minute; the ticks between leave it alone.
     if (filledWidth() != before)
         update();

@@ -1,10 +1,12 @@
 #include "qor/ui_kit/controls/QorText.h"
 
+#include "QorAccessibleText.h"
 #include "qor/core_ui/ColorExtension.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
 #include "qor/ui_kit/theme/QorDefaultTextStyle.h"
 #include "qor/ui_kit/theme/QorFonts.h"
 
+#include <QAccessible>
 #include <QGlyphRun>
 #include <QLinearGradient>
 #include <QPainter>
@@ -309,6 +311,7 @@ QorText::QorText(QString text, std::optional<QorTextStyle> style, std::optional<
       _softWrap(softWrap), _maxLines(maxLines)
 {
     QorFonts::ensureCommonLoaded();
+    QorAccessibleText::install();
     setContent(new QorTextBody(this));
 }
 
@@ -323,17 +326,29 @@ void QorText::setText(QString text)
 {
     if (text == _text)
         return;
+    const QString shownBefore = _text;
     auto* body = static_cast<QorTextBody*>(child());
     if (body->wraps()) {
         _text = std::move(text);
         body->updateGeometry();
         body->update();
-        return;
+    } else {
+        const auto look = body->look();
+        const auto before = body->unwrapped(look);
+        _text = std::move(text);
+        body->showUnwrappedAfter(before, look);
     }
-    const auto look = body->look();
-    const auto before = body->unwrapped(look);
-    _text = std::move(text);
-    body->showUnwrappedAfter(before, look);
+    _announce(shownBefore);
+}
+
+void QorText::_announce(const QString& before)
+{
+    if (_announceInterval > std::chrono::milliseconds::zero() && _announced.isValid() &&
+        _announced.elapsed() < _announceInterval.count())
+        return;
+    _announced.start();
+    QAccessibleTextUpdateEvent changed(this, 0, before, _text);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void QorText::setBackdrop(const QColor& color)

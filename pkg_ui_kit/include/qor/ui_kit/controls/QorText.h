@@ -3,6 +3,8 @@
 #include "qor/ui_kit/controls/QorDisabled.h"
 #include "qor/ui_kit/theme/QorTextStyle.h"
 
+#include <QElapsedTimer>
+#include <chrono>
 #include <optional>
 
 namespace qor {
@@ -38,7 +40,14 @@ public:
     // The style the text is drawn in: the inherited one with `style` (and dimming) over it.
     QorTextStyle effectiveStyle() const;
 
+    // Screen readers read the text as it is shown and hear each change of it; a text that changes
+    // every second (a clock) is announced at most once per `interval`, so it does not drown out
+    // everything else.
+    void setAnnouncedAtMostEvery(std::chrono::milliseconds interval) { _announceInterval = interval; }
+
 private:
+    void _announce(const QString& before);
+
     QString _text;
     std::optional<QorTextStyle> _style;
     std::optional<bool> _softWrap;
@@ -46,6 +55,8 @@ private:
     std::optional<int> _maxLines;
     bool _dimmed = false;
     std::optional<QColor> _backdrop;
+    std::chrono::milliseconds _announceInterval{0};
+    QElapsedTimer _announced;
 };
 
 // The text in the muted foreground colour lightened by 100.
