@@ -78,8 +78,9 @@ def main():
         os.environ.update(environment)
         import pyatspi
 
-        wait_for("the accessibility bus",
-                 lambda: (runtime / "at-spi").is_dir() and any((runtime / "at-spi").iterdir()))
+        # The registry answers before the tracker starts, so that the tracker's announcement of
+        # itself reaches it.
+        wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0).childCount >= 0)
         output = open(home / "output.txt", "w")
         tracker = subprocess.Popen([binary], cwd=home / "work", stdout=output, stderr=subprocess.STDOUT,
                                    env=dict(environment, QT_QPA_PLATFORM="xcb",
