@@ -1,13 +1,32 @@
 #include "qor/app/ScreenCard.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace qor {
 
+namespace {
+
+QAccessibleInterface* cardFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("qor::ScreenCard") && object && object->isWidgetType()) {
+        auto* card = static_cast<ScreenCard*>(object);
+        return new QAccessibleWidget(card, card->readAs());
+    }
+    return nullptr;
+}
+
+} // namespace
+
 ScreenCard::ScreenCard(QColor fill, QColor edge, int inset, QWidget* parent)
     : QFrame(parent), _fill(std::move(fill)), _edge(std::move(edge))
 {
+    static const bool readable = [] {
+        QAccessible::installFactory(&cardFactory);
+        return true;
+    }();
+    Q_UNUSED(readable);
     setContentsMargins(inset, inset, inset, inset);
 }
 

@@ -265,14 +265,12 @@ WorkTimeTrackerScreen::~WorkTimeTrackerScreen()
 
 namespace {
 
-// Names the notice for screen readers, and tells them when the name changes.
+// Names the notice for screen readers, who hear it when it changes.
 void announce(QWidget* notice, const QString& text)
 {
-    if (notice->accessibleName() == text)
-        return;
-    notice->setAccessibleName(text);
-    QAccessibleEvent changed(notice, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    // Setting the name tells them: one event for each change.
+    if (notice->accessibleName() != text)
+        notice->setAccessibleName(text);
 }
 
 // Posted below the repaint's priority, so it runs once the first frame is on the screen.
@@ -492,6 +490,7 @@ QWidget* WorkTimeTrackerScreen::_buildOvertimeWarning()
     const ScreenPalette& red = ScreenPalette::red;
     auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
     card->setObjectName(QStringLiteral("overtimeWarning"));
+    card->setReadAs(QAccessible::AlertMessage);
     auto* items = bareRow(card, kGap);
     items->setAlignment(Qt::AlignVCenter);
 
@@ -546,6 +545,7 @@ QWidget* WorkTimeTrackerScreen::_buildStatusIndicator()
     const QorTypography typography = QorKitTheme::of(this).typography;
     auto* card = new ScreenCard(QColor(), QColor(), kCardInset);
     card->setObjectName(QStringLiteral("statusIndicator"));
+    card->setReadAs(QAccessible::StatusBar);
     auto* items = bareRow(card, kGap);
     const auto refresh = [this, card, items, typography] {
         const StatusLook look = statusLook(_tracker->state.value());
@@ -587,6 +587,7 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
     const ScreenPalette& red = ScreenPalette::red;
     auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
     card->setObjectName(QStringLiteral("bookingNotice"));
+    card->setReadAs(QAccessible::AlertMessage);
     auto* items = bareRow(card, kGap);
     items->addWidget(sizedIcon(QorIcons::alert, red.shade(700), QorIconThemeProperties::large), 0,
                      Qt::AlignVCenter);
@@ -644,6 +645,7 @@ QWidget* WorkTimeTrackerScreen::_buildTimeNotice()
     const ScreenPalette& orange = ScreenPalette::orange;
     auto* card = new ScreenCard(orange.shade(50), orange.shade(200), kCardInset);
     card->setObjectName(QStringLiteral("timeNotice"));
+    card->setReadAs(QAccessible::AlertMessage);
     auto* items = bareRow(card, kGap);
     items->addWidget(sizedIcon(QorIcons::clockAlert, orange.shade(700), QorIconThemeProperties::large), 0,
                      Qt::AlignTop);

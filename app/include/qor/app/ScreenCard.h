@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QFrame>
 
@@ -21,12 +22,19 @@ public:
     const QColor& fill() const { return _fill; }
     void setColors(QColor fill, QColor edge);
 
+    // What a screen reader takes the card for: a group of what it holds unless told otherwise (the
+    // status line, a notice that must be spoken as it appears). Never a frame, which readers take
+    // for a window of its own.
+    QAccessible::Role readAs() const { return _readAs; }
+    void setReadAs(QAccessible::Role role) { _readAs = role; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor _fill;
     QColor _edge;
+    QAccessible::Role _readAs = QAccessible::Grouping;
 };
 
 } // namespace qor
