@@ -1,5 +1,6 @@
 #include "qor/core_ui/QorKeyValueStore.h"
 
+#include "qor/core/QorAtomicFile.h"
 #include "qor/core/QorFileExtension.h"
 #include "qor/core_ui/QorPreferenceTypeError.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -89,15 +89,7 @@ Json readAll(const QString& path)
 void writeAll(const QString& path, const Json& document)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const std::string text = document.dump(2) + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !file.commit())
-        throw std::runtime_error(QStringLiteral("Cannot write the preferences file %1: %2")
-                                     .arg(path, file.errorString())
-                                     .toStdString());
-    // The preferences belong to the user alone.
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QorAtomicFile::write(path, QByteArray::fromStdString(document.dump(2) + '\n'));
 }
 
 // The value under key when it has the requested type; absent when there is none.
