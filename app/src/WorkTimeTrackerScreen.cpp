@@ -37,6 +37,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <qcoro/qcorotimer.h>
 #include <stdexcept>
 
 namespace qor {
@@ -256,6 +257,22 @@ WorkTimeTrackerScreen::~WorkTimeTrackerScreen()
     if (_tracker->state.value() == WorkState::running)
         startUnawaited(_tracker->pause());
     _tracker->dispose();
+}
+
+QCoro::Task<> WorkTimeTrackerScreen::prepareToClose()
+{
+    if (!_tracker)
+        co_return;
+    QPointer<WorkTimeTrackerScreen> self(this);
+    if (_tracker->state.value() == WorkState::running)
+        startUnawaited(_tracker->pause());
+    // A booking that failed waits for the next start; one that is on its way may still arrive.
+    const auto settled = [this] {
+        return _tracker->waitingBookings() == 0 || _tracker->bookingFailure.value();
+    };
+    const auto deadline = std::chrono::steady_clock::now() + kCloseBookingWait;
+    while (self && !settled() && std::chrono::steady_clock::now() < deadline)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(20));
 }
 
 namespace {

@@ -33,11 +33,18 @@ class WorkTimeTrackerScreen : public QWidget
 public:
     using TrackerFactory = std::function<std::unique_ptr<WorkTimeTracker>()>;
 
+    static constexpr std::chrono::milliseconds kCloseBookingWait{3000};
+
     explicit WorkTimeTrackerScreen(QWidget* parent = nullptr);
     // `createTracker` makes the screen's work timer; `clock` gives the wall-clock time of the
     // estimated stop.
     WorkTimeTrackerScreen(TrackerFactory createTracker, QorClock clock, QWidget* parent = nullptr);
     ~WorkTimeTrackerScreen() override;
+
+    // What every ending of the program does first: a running timer is paused (logged and saved),
+    // and the waiting bookings get up to kCloseBookingWait to reach the connector; the rest stay
+    // in the journal for the next start.
+    QCoro::Task<> prepareToClose();
 
     // The screen's work timer; null before the first show.
     WorkTimeTracker* tracker() const { return _tracker.get(); }
