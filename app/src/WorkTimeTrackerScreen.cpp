@@ -4,6 +4,8 @@
 #include "qor/app/QorAppBinding.h"
 #include "qor/app/ScreenCard.h"
 #include "qor/app/ScreenPalette.h"
+#include "qor/core/QorDebugPrint.h"
+#include "qor/core/QorFileError.h"
 #include "qor/core/QorNextSignal.h"
 #include "qor/core/QorStringExtension.h"
 #include "qor/core/QorUnawaited.h"
@@ -30,6 +32,7 @@
 #include "qor/ui_kit/version/QorBuildVersionText.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -71,15 +74,28 @@ QString clockText(microseconds duration)
                     duration_cast<seconds>(duration).count() % 60);
 }
 
-// The kit's texts where the frame has loaded them; English before that or outside a frame.
-const QorUiText& uiTextOf(const QWidget* position)
+// A text set where the frame has loaded it; English before that or outside a frame.
+template <class Texts>
+const Texts& textsOf(const QWidget* position, std::shared_ptr<const Texts> (*lookup)(const QLocale&))
 {
     try {
-        return QorUiText::of(position);
+        return Texts::of(position);
     } catch (const std::logic_error&) {
-        static const auto english = lookupQorUiText(QLocale(QLocale::English, QLocale::UnitedStates));
+        static const auto english = lookup(QLocale(QLocale::English, QLocale::UnitedStates));
         return *english;
     }
+}
+
+const QorUiText& uiTextOf(const QWidget* position)
+{
+    return textsOf(position, &lookupQorUiText);
+}
+
+// The path as the user knows it, the home folder as "~".
+QString shownPath(const QString& path)
+{
+    const QString home = QDir::homePath();
+    return path.startsWith(home + u'/') ? QStringLiteral("~") + path.mid(home.size()) : path;
 }
 
 QorTextStyle merged(std::initializer_list<QorTextStyle> styles)
@@ -347,6 +363,7 @@ void WorkTimeTrackerScreen::_build()
     items->addWidget(_buildControlButtons());
     items->addWidget(_buildStatusIndicator());
     items->addWidget(_buildBookingNotice());
+    items->addWidget(_buildFileNotice());
 
     auto* inset = new QWidget;
     auto* centred = bareColumn(inset);
@@ -692,6 +709,66 @@ QString WorkTimeTrackerScreen::_bookingProblemText(const QorUiText& texts,
     return texts.bookingNoConnection();
 }
 
+QWidget* WorkTimeTrackerScreen::_buildFileNotice()
+{
+    const QorTypography typography = QorKitTheme::of(this).typography;
+    const ScreenPalette& red = ScreenPalette::red;
+    auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
+    card->setObjectName(QStringLiteral("fileNotice"));
+    auto* items = bareRow(card, kGap);
+    items->addWidget(sizedIcon(QorIcons::alert, red.shade(700), QorIconThemeProperties::large), 0,
+                     Qt::AlignVCenter);
+    auto* line =
+        new QorText(QString(), merged({typography.base, typography.semiBold, {.color = red.shade(900)}}));
+    line->setObjectName(QStringLiteral("fileNotice.text"));
+    items->addWidget(line, 1, Qt::AlignVCenter);
+    auto* retryLabel = new QorText(QString());
+    auto* retry = new QorButton(
+        QorButtonMode::filled, retryLabel, [this] { _tracker->retryFileWrites(); }, false, nullptr,
+        red.shade(600));
+    retry->setObjectName(QStringLiteral("fileNotice.retry"));
+    items->addWidget(retry, 0, Qt::AlignVCenter);
+
+    const auto refresh = [this, card, line, retry, retryLabel] {
+        retryLabel->setText(uiTextOf(this).retry());
+        _accessible(retry, uiTextOf(this).retry());
+        const std::optional<QorFileProblems::Problem> problem = QorFileProblems::instance().first();
+        card->setHidden(!problem);
+        if (!problem) {
+            card->setAccessibleName(QString());
+            return;
+        }
+        const QString text = _fileProblemText(textsOf(this, &lookupDesktopText), *problem);
+        line->setText(text);
+        // Said once per problem, on the console as on the screen, and to screen readers.
+        if (card->accessibleName() != text) {
+            card->setAccessibleName(text);
+            debugPrint(text);
+            QAccessibleEvent changed(card, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    };
+    _followTexts(card, refresh);
+    connect(&QorFileProblems::instance(), &QorFileProblems::changed, card, refresh);
+    return card;
+}
+
+QString WorkTimeTrackerScreen::_fileProblemText(const DesktopText& texts,
+                                                const QorFileProblems::Problem& problem)
+{
+    QString what = texts.timeNotSaved();
+    if (problem.file == QorFileProblems::File::journal)
+        what = texts.bookingsNotSaved();
+    else if (problem.file == QorFileProblems::File::preferences)
+        what = texts.settingsNotSaved();
+    QString why = texts.notWritten(shownPath(problem.path));
+    if (QorFileError::diskFull(problem.errorNumber))
+        why = texts.diskFull();
+    else if (QorFileError::notPermitted(problem.errorNumber))
+        why = texts.noPermission(shownPath(problem.path));
+    return what + QStringLiteral(": ") + why;
+}
+
 QWidget* WorkTimeTrackerScreen::_buildControlButtons()
 {
     struct Control
@@ -789,9 +866,17 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
         Qt::AlignVCenter);
     titleRow->addWidget(new QorText(QStringLiteral("Confirm Reset")), 0, Qt::AlignVCenter);
     titleRow->addStretch();
-    auto* content = new QorText(QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will "
-                                               "stop the current session and save it to the log file."),
-                                QorTextStyle{.fontSize = 14});
+    // No promise of a log line that a failing log cannot keep.
+    const bool logFails = QorFileProblems::instance().has(QorFileProblems::File::log) ||
+                          QorFileProblems::instance().has(QorFileProblems::File::state);
+    auto* content = new QorText(
+        logFails
+            ? QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will stop the current "
+                             "session. The log file cannot be written now; the session is added to it as "
+                             "soon as it can be.")
+            : QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will stop the current "
+                             "session and save it to the log file."),
+        QorTextStyle{.fontSize = 14});
 
     // The buttons are made before the dialog they close.
     auto dialogHolder = std::make_shared<QPointer<QorAlertDialog>>();

@@ -8,14 +8,14 @@ QorFileError::QorFileError(const QString& text, QString path, int errorNumber)
     : std::runtime_error(text.toStdString()), _path(std::move(path)), _errorNumber(errorNumber)
 {}
 
-bool QorFileError::diskFull() const
+bool QorFileError::diskFull(int errorNumber)
 {
-    return _errorNumber == ENOSPC || _errorNumber == EDQUOT;
+    return errorNumber == ENOSPC || errorNumber == EDQUOT;
 }
 
-bool QorFileError::notPermitted() const
+bool QorFileError::notPermitted(int errorNumber)
 {
-    return _errorNumber == EACCES || _errorNumber == EPERM || _errorNumber == EROFS;
+    return errorNumber == EACCES || errorNumber == EPERM || errorNumber == EROFS;
 }
 
 } // namespace qor

@@ -10,7 +10,8 @@ class QWidget;
 
 namespace qor {
 
-// The texts the application shows outside its window: the work-day notification and the tray.
+// The texts the application shows outside its window (the work-day notification and the tray)
+// and the notice of a file that could not be written.
 class DesktopText
 {
 public:
@@ -34,6 +35,15 @@ public:
     virtual QString worked(const QString& time) const = 0;
     virtual QString remaining(const QString& time) const = 0;
     virtual QString overtime(const QString& time) const = 0;
+
+    // What could not be saved: the time (state file, log), the waiting bookings, the settings.
+    virtual QString timeNotSaved() const = 0;
+    virtual QString bookingsNotSaved() const = 0;
+    virtual QString settingsNotSaved() const = 0;
+    // Why, after what and ": ".
+    virtual QString diskFull() const = 0;
+    virtual QString noPermission(const QString& path) const = 0;
+    virtual QString notWritten(const QString& path) const = 0;
 
     // The texts of the nearest localization scope above `position`; they must exist.
     static const DesktopText& of(const QWidget* position);

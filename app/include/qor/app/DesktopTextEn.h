@@ -30,6 +30,21 @@ public:
         return QStringLiteral("Remaining: %1").arg(time);
     }
     QString overtime(const QString& time) const override { return QStringLiteral("Overtime: %1").arg(time); }
+    QString timeNotSaved() const override { return QStringLiteral("Your time could not be saved"); }
+    QString bookingsNotSaved() const override
+    {
+        return QStringLiteral("Your waiting bookings could not be saved");
+    }
+    QString settingsNotSaved() const override { return QStringLiteral("Your settings could not be saved"); }
+    QString diskFull() const override { return QStringLiteral("the disk is full"); }
+    QString noPermission(const QString& path) const override
+    {
+        return QStringLiteral("no permission to write %1").arg(path);
+    }
+    QString notWritten(const QString& path) const override
+    {
+        return QStringLiteral("cannot write %1").arg(path);
+    }
 };
 
 } // namespace qor

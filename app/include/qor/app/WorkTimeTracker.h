@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qor/app/WorkLogBacklog.h"
 #include "qor/app/WorkState.h"
 #include "qor/app/WorkStateFile.h"
 #include "qor/core/QorTime.h"
@@ -48,9 +49,14 @@ public:
     QCoro::Task<> reset();
     QCoro::Task<> loadOperations();
     QCoro::Task<> saveConfiguration();
+    // Writes again what could not be written: the state, the waiting log lines, the journal and
+    // the preferences. Every save does it too.
+    void retryFileWrites();
     void dispose();
 
 private:
+    // The waiting log lines, the journal and the preferences that could not be written before.
+    void _retryUnsaved();
     void _startTimer();
     void _stopTimer();
     void _onTimer();
@@ -84,6 +90,7 @@ private:
     static QString _formatDateTime(QorInstant dateTime);
 
     std::function<QString()> _homeFolder;
+    WorkLogBacklog _logBacklog;
     std::unique_ptr<QTimer> _timer;
     std::optional<QorInstant> _startTime;
     std::optional<QorInstant> _pauseTime;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "qor/app/DesktopText.h"
 #include "qor/app/WorkTimeTracker.h"
+#include "qor/core/QorFileProblems.h"
 #include "qor/core/QorTime.h"
 #include "qor/multipress/EmployeesGetEmployeeInfoResponseOperation.h"
 #include "qor/multipress/EmployeesGetEmployeesListResponseEmployee.h"
@@ -68,6 +70,8 @@ private:
     // Below the status line: the first booking that did not reach the connector, with Retry; or,
     // without connector settings, one quiet line saying the timer runs without it.
     QWidget* _buildBookingNotice();
+    // Below that: the first file of the user's that could not be written, and why, with Retry.
+    QWidget* _buildFileNotice();
     // Runs show now and again whenever the frame's language changes, as long as context lives.
     void _followTexts(QWidget* context, const std::function<void()>& show);
     QWidget* _buildControlButtons();
@@ -87,6 +91,7 @@ private:
 
     static QString _notBookedText(const QorUiText& texts, MultipressBooking::Transition transition);
     static QString _bookingProblemText(const QorUiText& texts, const MultipressBookingFailure& failure);
+    static QString _fileProblemText(const DesktopText& texts, const QorFileProblems::Problem& problem);
 
     // The status text, the chosen employee's name and the chosen operation, the empty ones left out.
     QString _statusText() const;

@@ -14,10 +14,13 @@ public:
 
     const QString& path() const { return _path; }
     int errorNumber() const { return _errorNumber; }
+    bool diskFull() const { return diskFull(_errorNumber); }
+    bool notPermitted() const { return notPermitted(_errorNumber); }
+
     // The disk or the user's quota is full.
-    bool diskFull() const;
+    static bool diskFull(int errorNumber);
     // The file or its folder may not be written (permissions, a read-only file system).
-    bool notPermitted() const;
+    static bool notPermitted(int errorNumber);
 
 private:
     QString _path;
