@@ -763,7 +763,7 @@ QString WorkTimeTrackerScreen::_fileProblemText(const DesktopText& texts,
         what = texts.settingsNotSaved();
     QString why = texts.notWritten(shownPath(problem.path));
     if (QorFileError::diskFull(problem.errorNumber))
-        why = texts.diskFull();
+        why = texts.diskFull(shownPath(problem.path));
     else if (QorFileError::notPermitted(problem.errorNumber))
         why = texts.noPermission(shownPath(problem.path));
     return what + QStringLiteral(": ") + why;

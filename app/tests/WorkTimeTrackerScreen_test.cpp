@@ -470,7 +470,7 @@ TEST_F(WorkTimeTrackerScreenTest, AFileThatCannotBeWrittenIsShownUntilARetryWrit
         QString reason;
     };
     const std::vector<Case> cases = {
-        {ENOSPC, QStringLiteral("Your time could not be saved: the disk is full")},
+        {ENOSPC, QStringLiteral("Your time could not be saved: the disk is full (%1)").arg(state)},
         {EACCES, QStringLiteral("Your time could not be saved: no permission to write ") + state},
         {EIO, QStringLiteral("Your time could not be saved: cannot write ") + state},
     };

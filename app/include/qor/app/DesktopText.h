@@ -41,7 +41,7 @@ public:
     virtual QString bookingsNotSaved() const = 0;
     virtual QString settingsNotSaved() const = 0;
     // Why, after what and ": ".
-    virtual QString diskFull() const = 0;
+    virtual QString diskFull(const QString& path) const = 0;
     virtual QString noPermission(const QString& path) const = 0;
     virtual QString notWritten(const QString& path) const = 0;
 

@@ -36,7 +36,10 @@ public:
         return QStringLiteral("Your waiting bookings could not be saved");
     }
     QString settingsNotSaved() const override { return QStringLiteral("Your settings could not be saved"); }
-    QString diskFull() const override { return QStringLiteral("the disk is full"); }
+    QString diskFull(const QString& path) const override
+    {
+        return QStringLiteral("the disk is full (%1)").arg(path);
+    }
     QString noPermission(const QString& path) const override
     {
         return QStringLiteral("no permission to write %1").arg(path);

@@ -39,7 +39,10 @@ public:
     {
         return QStringLiteral("Je instellingen konden niet worden opgeslagen");
     }
-    QString diskFull() const override { return QStringLiteral("de schijf is vol"); }
+    QString diskFull(const QString& path) const override
+    {
+        return QStringLiteral("de schijf is vol (%1)").arg(path);
+    }
     QString noPermission(const QString& path) const override
     {
         return QStringLiteral("geen toestemming om %1 te schrijven").arg(path);
