@@ -106,6 +106,15 @@ QorTextStyle merged(std::initializer_list<QorTextStyle> styles)
     return result;
 }
 
+// The red card of the overtime warning and the notices, and the row that holds its items.
+std::pair<ScreenCard*, QHBoxLayout*> redCard(const QString& name)
+{
+    const ScreenPalette& red = ScreenPalette::red;
+    auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
+    card->setObjectName(name);
+    return {card, bareRow(card, kGap)};
+}
+
 // An icon of the catalogue at an explicit size.
 QWidget* sizedIcon(QorIcons icon, QColor color, double size)
 {
@@ -507,9 +516,7 @@ QWidget* WorkTimeTrackerScreen::_buildOvertimeWarning()
 {
     const QorTypography typography = QorKitTheme::of(this).typography;
     const ScreenPalette& red = ScreenPalette::red;
-    auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
-    card->setObjectName(QStringLiteral("overtimeWarning"));
-    auto* items = bareRow(card, kGap);
+    const auto [card, items] = redCard(QStringLiteral("overtimeWarning"));
     items->setAlignment(Qt::AlignVCenter);
 
     auto* iconBox = new ScreenCard(red.shade(100), red.shade(100), 6);
@@ -606,9 +613,7 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
     }
 
     const ScreenPalette& red = ScreenPalette::red;
-    auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
-    card->setObjectName(QStringLiteral("bookingNotice"));
-    auto* items = bareRow(card, kGap);
+    const auto [card, items] = redCard(QStringLiteral("bookingNotice"));
     items->addWidget(sizedIcon(QorIcons::alert, red.shade(700), QorIconThemeProperties::large), 0,
                      Qt::AlignVCenter);
     auto* lines = new QWidget;
@@ -713,9 +718,7 @@ QWidget* WorkTimeTrackerScreen::_buildFileNotice()
 {
     const QorTypography typography = QorKitTheme::of(this).typography;
     const ScreenPalette& red = ScreenPalette::red;
-    auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
-    card->setObjectName(QStringLiteral("fileNotice"));
-    auto* items = bareRow(card, kGap);
+    const auto [card, items] = redCard(QStringLiteral("fileNotice"));
     items->addWidget(sizedIcon(QorIcons::alert, red.shade(700), QorIconThemeProperties::large), 0,
                      Qt::AlignVCenter);
     auto* line =
