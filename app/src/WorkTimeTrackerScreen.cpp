@@ -276,9 +276,9 @@ WorkTimeTrackerScreen::~WorkTimeTrackerScreen()
         _trackerValuesNotifier->dispose();
     if (!_tracker)
         return;
-    // A window closed while the timer runs ends the stretch there: the log, the state file and
-    // the waiting pause booking (sent at the next start if it cannot go now) then agree, where
-    // the worksheet would otherwise stay open until the next start closed it.
+    // Every close pauses in prepareToClose; an ending that went past it (a quit from elsewhere)
+    // still ends the stretch here: the log, the state file and the waiting pause booking (sent at
+    // the next start) then agree, where the worksheet would otherwise stay open until then.
     if (_tracker->state.value() == WorkState::running)
         startUnawaited(_tracker->pause());
     _tracker->dispose();
