@@ -40,6 +40,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <qcoro/qcorotimer.h>
 #include <stdexcept>
 
@@ -104,6 +105,13 @@ QorTextStyle merged(std::initializer_list<QorTextStyle> styles)
     for (const QorTextStyle& style : styles)
         result = result.merge(style);
     return result;
+}
+
+// The screen whose running timer an exit() from inside the event loop still pauses.
+QPointer<WorkTimeTrackerScreen>& screenAtExit()
+{
+    static QPointer<WorkTimeTrackerScreen> screen;
+    return screen;
 }
 
 // The red card of the overtime warning and the notices, and the row that holds its items.
@@ -279,9 +287,16 @@ WorkTimeTrackerScreen::~WorkTimeTrackerScreen()
     // Every close pauses in prepareToClose; an ending that went past it (a quit from elsewhere)
     // still ends the stretch here: the log, the state file and the waiting pause booking (sent at
     // the next start) then agree, where the worksheet would otherwise stay open until then.
-    if (_tracker->state.value() == WorkState::running)
-        startUnawaited(_tracker->pause());
+    _pauseRunningTimer();
     _tracker->dispose();
+}
+
+void WorkTimeTrackerScreen::_pauseRunningTimer()
+{
+    // The log line and the state file are written before pause() first waits, and the booking
+    // is in the journal: what follows may never run.
+    if (_tracker && _tracker->state.value() == WorkState::running)
+        startUnawaited(_tracker->pause());
 }
 
 QCoro::Task<> WorkTimeTrackerScreen::prepareToClose()
@@ -289,8 +304,7 @@ QCoro::Task<> WorkTimeTrackerScreen::prepareToClose()
     if (!_tracker)
         co_return;
     QPointer<WorkTimeTrackerScreen> self(this);
-    if (_tracker->state.value() == WorkState::running)
-        startUnawaited(_tracker->pause());
+    _pauseRunningTimer();
     // A booking that failed waits for the next start; one that is on its way may still arrive.
     const auto settled = [this] {
         return _tracker->waitingBookings() == 0 || _tracker->bookingFailure.value();
@@ -355,6 +369,14 @@ void WorkTimeTrackerScreen::_initState()
         std::fflush(stderr);
         _withoutMultipress = true;
     }
+    // Qt ends the process with exit() when the X server goes away, past every close path. Set up
+    // after the timer, so that what it made on its first use (its folders) outlives the pause.
+    static const bool pausesAtExit = std::atexit([] {
+                                         if (WorkTimeTrackerScreen* screen = screenAtExit())
+                                             screen->_pauseRunningTimer();
+                                     }) == 0;
+    Q_UNUSED(pausesAtExit);
+    screenAtExit() = this;
     _trackerValuesNotifier = std::make_unique<QorValuesNotifier>(std::vector<QorListenable*>{
         &_tracker->state, &_tracker->selectedEmployeeId, &_tracker->selectedOperationId, &_tracker->employees,
         &_tracker->operations});

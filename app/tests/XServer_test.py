@@ -6,7 +6,7 @@ buttons, which it finds by their colours, resizes and moves the window, asks it 
 checks what the application left behind; then starts it again over the same home. Then a second
 start beside a running tracker, the start after a killed one, and the icon in a system tray of
 the test's own. Last, with a stand-in connector, every way the program is ended while the timer
-runs: each signal to end and the window's close.
+runs: each signal to end, the window's close and the X server going away.
 
 Usage: XServer_test.py BINARY STANDIN_MULTIPRESS
 """
@@ -475,8 +475,37 @@ def every_ending_books_the_pause(binary, standin, screen, home):
                 return tracker.process.wait(timeout=PATIENCE_S)
             ended_while_running(binary, connector, screen, home, by_signal)
         ended_while_running(binary, connector, screen, home, lambda tracker: tracker.close())
+        the_x_server_going_away(binary, home)
     finally:
         connector.stop()
+
+
+def the_x_server_going_away(binary, home):
+    """Qt ends the program at once when its X server goes away; the running stretch still ends
+    in the log and the state file, and its booking waits in the journal for the next start."""
+    server, display_name = start_x_server()
+    tracker = None
+    try:
+        screen = Screen(display_name)
+        tracker = Tracker(binary, home, display_name, screen)
+        tracker.click(tracker.blob(BLUE, "Resume enabled"))
+        tracker.blob(ORANGE, "Pause enabled")
+        server.terminate()
+        server.wait()
+        tracker.process.wait(timeout=PATIENCE_S)
+    finally:
+        if tracker:
+            tracker.kill()
+        if server.poll() is None:
+            server.terminate()
+            server.wait()
+    logs = sorted((home / "worklogs").glob("worklog_*.txt"))
+    last = logs[-1].read_text().splitlines()[-2:]
+    expect([line.split(":")[0] for line in last] == ["RESUME", "PAUSE"], "the log ends with %s" % last)
+    state = (home / "worklogs" / "state.txt").read_text().splitlines()
+    expect(state[0] == "state:2", "the state file holds %s" % state)
+    journal = json.loads((home / "worklogs" / "bookings.json").read_text())
+    expect(journal["bookings"][-1]["transition"] == "pause", "the journal holds %s" % journal)
 
 
 def main():

@@ -59,6 +59,8 @@ private:
     friend class WorkTimeTrackerScreenAccess;
 
     void _initState();
+    // Pauses the timer if it runs; the log and the state file are written at once.
+    void _pauseRunningTimer();
     void _build();
     // What the first frame does not show: the tray, the drawer and a hidden overtime warning.
     void _buildAfterFirstFrame();
