@@ -78,9 +78,9 @@ int WorkTimeTrackerEntry::run()
     // here on, not while the start-up's own event loop runs.
     QorTerminationSignals endings;
     QObject::connect(&endings, &QorTerminationSignals::received,
-                     [] { QorWindowManager::instance().requestClose(); });
+                     [] { QorWindowManager::instance().requestQuit(); });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest,
-                     [](QSessionManager&) { QorWindowManager::instance().requestClose(); });
+                     [](QSessionManager&) { QorWindowManager::instance().requestQuit(); });
     return QApplication::exec();
 }
 

@@ -32,6 +32,7 @@
 #include "qor/ui_kit/version/QorBuildVersionText.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -377,6 +378,9 @@ void WorkTimeTrackerScreen::_initState()
                                      }) == 0;
     Q_UNUSED(pausesAtExit);
     screenAtExit() = this;
+    // A quit that did not come through the window's close (the session manager's) ends the
+    // stretch as well; the event loop is over by then, so there is no waiting for its booking.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { _pauseRunningTimer(); });
     _trackerValuesNotifier = std::make_unique<QorValuesNotifier>(std::vector<QorListenable*>{
         &_tracker->state, &_tracker->selectedEmployeeId, &_tracker->selectedOperationId, &_tracker->employees,
         &_tracker->operations});

@@ -68,7 +68,7 @@ void QorWindowManager::notifyMove()
     notify(&QorWindowListener::onWindowMove);
 }
 
-void QorWindowManager::requestClose()
+void QorWindowManager::requestQuit()
 {
     if (_listeners.empty())
         QCoreApplication::quit();

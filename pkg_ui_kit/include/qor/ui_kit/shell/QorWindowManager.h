@@ -46,7 +46,7 @@ public:
 
     // A request to end that did not come from the window (a signal, the session ending): the
     // listeners hear it as a close of the window; with none yet, the program ends at once.
-    void requestClose();
+    void requestQuit();
 
     void addListener(QorWindowListener* listener);
     void removeListener(QorWindowListener* listener);
