@@ -1,14 +1,12 @@
 #include "qor/app/WorkStateFile.h"
 
+#include "qor/core/QorAtomicFile.h"
 #include "qor/core/QorFileExtension.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace qor {
 
@@ -55,17 +53,6 @@ std::optional<WorkState> stateOfCode(qint64 code)
     default:
         return std::nullopt;
     }
-}
-
-// Makes the rename of the new file durable as well.
-void syncFolderOf(const QString& path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 } // namespace
@@ -136,12 +123,7 @@ void WorkStateFile::parseInto(const QString& text, Values& into)
 
 void WorkStateFile::write(const Values& values) const
 {
-    QSaveFile file(_path);
-    const QByteArray content = format(values);
-    // commit() syncs the new file to disk before it takes the old one's place.
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw fileError(QStringLiteral("write"), _path, file.errorString());
-    syncFolderOf(_path);
+    QorAtomicFile::write(_path, format(values));
 }
 
 void WorkStateFile::readInto(Values& into) const

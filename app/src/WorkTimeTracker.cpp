@@ -3,15 +3,18 @@
 #include "qor/app/WorkLogFile.h"
 #include "qor/core/QorDebugPrint.h"
 #include "qor/core/QorFileExtension.h"
+#include "qor/core/QorFileProblems.h"
 #include "qor/core/QorHttpClient.h"
 #include "qor/core/QorLogger.h"
 #include "qor/core/QorPaths.h"
 #include "qor/core/QorStringExtension.h"
+#include "qor/core_ui/QorKeyValueStore.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 namespace qor {
@@ -260,6 +263,27 @@ QCoro::Task<> WorkTimeTracker::saveConfiguration()
     return _saveConfiguration();
 }
 
+void WorkTimeTracker::retryFileWrites()
+{
+    if (QorFileProblems::instance().has(QorFileProblems::File::state))
+        _saveState();
+    else
+        _retryUnsaved();
+}
+
+void WorkTimeTracker::_retryUnsaved()
+{
+    try {
+        _logBacklog.flush();
+        QorFileProblems::instance().clear(QorFileProblems::File::log);
+    } catch (const std::exception& error) {
+        QorFileProblems::instance().report(QorFileProblems::File::log, error);
+    }
+    if (QorFileProblems::instance().has(QorFileProblems::File::journal))
+        _saveJournal();
+    QorKeyValueStore::retryUnsaved();
+}
+
 void WorkTimeTracker::dispose()
 {
     _disposed = true;
@@ -370,9 +394,12 @@ void WorkTimeTracker::_clearWorkPeriod()
 QString WorkTimeTracker::_getAppDirectory() const
 {
     const QDir folder = withParent(QDir(QStringLiteral("worklogs")), QDir(_homeFolder()));
-    if (!QDir().mkpath(folder.path()))
-        throw std::runtime_error(
-            QStringLiteral("Cannot create the folder %1").arg(folder.path()).toStdString());
+    errno = 0;
+    if (!QDir().mkpath(folder.path())) {
+        // What the last mkdir said; a file in the folder's place says nothing.
+        const int reason = errno != 0 && errno != EEXIST ? errno : ENOTDIR;
+        throw fileError(QStringLiteral("create the folder"), folder.path(), qt_error_string(reason), reason);
+    }
     return folder.path();
 }
 
@@ -383,14 +410,17 @@ WorkStateFile WorkTimeTracker::_stateFile() const
 
 void WorkTimeTracker::_saveState()
 {
+    _retryUnsaved();
     try {
         const seconds elapsed = duration_cast<seconds>(elapsedTime.value());
         // The pause's moment tells a later start how long the period has been paused.
         const bool paused = state.value() == WorkState::paused;
         _stateFile().write(WorkStateFile::Values{state.value(), elapsed, elapsed, _startTime, _sessionStartTime,
                                                  _sessionDate, paused ? _pauseTime : std::nullopt});
+        QorFileProblems::instance().clear(QorFileProblems::File::state);
     } catch (const std::exception& error) {
         debugPrint(QStringLiteral("Error saving state: ") + errorText(error));
+        QorFileProblems::instance().report(QorFileProblems::File::state, error);
     }
 }
 
@@ -556,9 +586,12 @@ QString WorkTimeTracker::_logFileOf(QorInstant day) const
 void WorkTimeTracker::_writeLog(const QString& event, const QString& text, std::optional<QorInstant> day)
 {
     try {
-        WorkLogFile(_logFileOf(day.value_or(_now()))).append(event + QStringLiteral(": ") + text);
+        _logBacklog.append([this, day = day.value_or(_now())] { return _logFileOf(day); },
+                           event + QStringLiteral(": ") + text);
+        QorFileProblems::instance().clear(QorFileProblems::File::log);
     } catch (const std::exception& error) {
         debugPrint(QStringLiteral("Error writing log: ") + errorText(error));
+        QorFileProblems::instance().report(QorFileProblems::File::log, error);
     }
 }
 

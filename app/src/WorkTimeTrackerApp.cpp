@@ -51,6 +51,13 @@ QCoro::Task<> initLocale(QorLocaleModel& model, std::function<void()> onSettled)
     co_await QorNextTurn{};
 }
 
+// Not a capturing coroutine lambda: GCC 12 destroys those twice when they are awaited.
+QCoro::Task<> prepareToClose(QPointer<WorkTimeTrackerScreen> screen)
+{
+    if (screen)
+        co_await screen->prepareToClose();
+}
+
 } // namespace
 
 WorkTimeTrackerApp::WorkTimeTrackerApp(QWidget* parent) : QWidget(parent)
@@ -61,12 +68,14 @@ WorkTimeTrackerApp::WorkTimeTrackerApp(QWidget* parent) : QWidget(parent)
     auto* consumer = new QorConsumer2<IApplication, QorCustomerThemeModel>(
         [frame](QWidget*, IApplication&, QorCustomerThemeModel&, QWidget*) -> QWidget* {
             if (!*frame) {
-                auto* home = new QorMinSizeContainer(
-                    new WorkTimeTrackerScreen, QorAppBinding::kMinimumSize.width(),
-                    QorAppBinding::kMinimumSize.height(), QStringLiteral("minSizeContainer"));
+                auto* screen = new WorkTimeTrackerScreen;
+                auto* home = new QorMinSizeContainer(screen, QorAppBinding::kMinimumSize.width(),
+                                                     QorAppBinding::kMinimumSize.height(),
+                                                     QStringLiteral("minSizeContainer"));
                 *frame =
                     new QorApp(QorAppBinding::kTitle, home, {QorUiText::delegate(), DesktopText::delegate()},
                                QorCustomerTheme::neutral);
+                (*frame)->setCloseGuard([screen = QPointer(screen)] { return prepareToClose(screen); });
             }
             return frame->data();
         });

@@ -6,6 +6,7 @@
 #include "qor/core/QorLogger.h"
 #include "qor/core/QorStartupHeap.h"
 #include "qor/core/QorStringExtension.h"
+#include "qor/core/QorTerminationSignals.h"
 #include "qor/core/QorWaitFor.h"
 #include "qor/core_ui/ApplicationImpl.h"
 #include "qor/ui_kit/shell/QorQtWindowManager.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QSessionManager>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -72,6 +74,13 @@ int WorkTimeTrackerEntry::run()
     windowManager.setContent(root);
     // Set up while the window is held, so that it settles: its shared objects are made as it is polished.
     root->ensurePolished();
+    // A signal to end and the end of the desktop session close the window as the user would; from
+    // here on, not while the start-up's own event loop runs.
+    QorTerminationSignals endings;
+    QObject::connect(&endings, &QorTerminationSignals::received,
+                     [] { QorWindowManager::instance().requestQuit(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest,
+                     [](QSessionManager&) { QorWindowManager::instance().requestQuit(); });
     return QApplication::exec();
 }
 

@@ -6,6 +6,8 @@
 #include "qor/app/ScreenCard.h"
 #include "qor/app/ScreenPalette.h"
 #include "qor/app/WorkTimeQuestionText.h"
+#include "qor/core/QorDebugPrint.h"
+#include "qor/core/QorFileError.h"
 #include "qor/core/QorNextSignal.h"
 #include "qor/core/QorStringExtension.h"
 #include "qor/core/QorUnawaited.h"
@@ -32,6 +34,8 @@
 #include "qor/ui_kit/version/QorBuildVersionText.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -39,6 +43,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <qcoro/qcorotimer.h>
 #include <stdexcept>
 
 namespace qor {
@@ -74,15 +80,28 @@ QString clockText(microseconds duration)
                     duration_cast<seconds>(duration).count() % 60);
 }
 
-// The kit's texts where the frame has loaded them; English before that or outside a frame.
-const QorUiText& uiTextOf(const QWidget* position)
+// A text set where the frame has loaded it; English before that or outside a frame.
+template <class Texts>
+const Texts& textsOf(const QWidget* position, std::shared_ptr<const Texts> (*lookup)(const QLocale&))
 {
     try {
-        return QorUiText::of(position);
+        return Texts::of(position);
     } catch (const std::logic_error&) {
-        static const auto english = lookupQorUiText(QLocale(QLocale::English, QLocale::UnitedStates));
+        static const auto english = lookup(QLocale(QLocale::English, QLocale::UnitedStates));
         return *english;
     }
+}
+
+const QorUiText& uiTextOf(const QWidget* position)
+{
+    return textsOf(position, &lookupQorUiText);
+}
+
+// The path as the user knows it, the home folder as "~".
+QString shownPath(const QString& path)
+{
+    const QString home = QDir::homePath();
+    return path.startsWith(home + u'/') ? QStringLiteral("~") + path.mid(home.size()) : path;
 }
 
 QorTextStyle merged(std::initializer_list<QorTextStyle> styles)
@@ -91,6 +110,24 @@ QorTextStyle merged(std::initializer_list<QorTextStyle> styles)
     for (const QorTextStyle& style : styles)
         result = result.merge(style);
     return result;
+}
+
+// The screen whose running timer an exit() from inside the event loop still pauses.
+QPointer<WorkTimeTrackerScreen>& screenAtExit()
+{
+    static QPointer<WorkTimeTrackerScreen> screen;
+    return screen;
+}
+
+// The red card of the overtime warning and the notices, and the row that holds its items.
+std::pair<ScreenCard*, QHBoxLayout*> redCard(const QString& name)
+{
+    const ScreenPalette& red = ScreenPalette::red;
+    auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
+    card->setObjectName(name);
+    // Spoken as it appears.
+    card->setReadAs(QAccessible::AlertMessage);
+    return {card, bareRow(card, kGap)};
 }
 
 // An icon of the catalogue at an explicit size.
@@ -255,12 +292,34 @@ WorkTimeTrackerScreen::~WorkTimeTrackerScreen()
         _trackerValuesNotifier->dispose();
     if (!_tracker)
         return;
-    // A window closed while the timer runs ends the stretch there: the log, the state file and
-    // the waiting pause booking (sent at the next start if it cannot go now) then agree, where
-    // the worksheet would otherwise stay open until the next start closed it.
-    if (_tracker->state.value() == WorkState::running)
-        startUnawaited(_tracker->pause());
+    // Every close pauses in prepareToClose; an ending that went past it (a quit from elsewhere)
+    // still ends the stretch here: the log, the state file and the waiting pause booking (sent at
+    // the next start) then agree, where the worksheet would otherwise stay open until then.
+    _pauseRunningTimer();
     _tracker->dispose();
+}
+
+void WorkTimeTrackerScreen::_pauseRunningTimer()
+{
+    // The log line and the state file are written before pause() first waits, and the booking
+    // is in the journal: what follows may never run.
+    if (_tracker && _tracker->state.value() == WorkState::running)
+        startUnawaited(_tracker->pause());
+}
+
+QCoro::Task<> WorkTimeTrackerScreen::prepareToClose()
+{
+    if (!_tracker)
+        co_return;
+    QPointer<WorkTimeTrackerScreen> self(this);
+    _pauseRunningTimer();
+    // A booking that failed waits for the next start; one that is on its way may still arrive.
+    const auto settled = [this] {
+        return _tracker->waitingBookings() == 0 || _tracker->bookingFailure.value();
+    };
+    const auto deadline = std::chrono::steady_clock::now() + kCloseBookingWait;
+    while (self && !settled() && std::chrono::steady_clock::now() < deadline)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(20));
 }
 
 namespace {
@@ -326,6 +385,17 @@ void WorkTimeTrackerScreen::_initState()
         std::fflush(stderr);
         _withoutMultipress = true;
     }
+    // Qt ends the process with exit() when the X server goes away, past every close path. Set up
+    // after the timer, so that what it made on its first use (its folders) outlives the pause.
+    static const bool pausesAtExit = std::atexit([] {
+                                         if (WorkTimeTrackerScreen* screen = screenAtExit())
+                                             screen->_pauseRunningTimer();
+                                     }) == 0;
+    Q_UNUSED(pausesAtExit);
+    screenAtExit() = this;
+    // A quit that did not come through the window's close (the session manager's) ends the
+    // stretch as well; the event loop is over by then, so there is no waiting for its booking.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { _pauseRunningTimer(); });
     _trackerValuesNotifier = std::make_unique<QorValuesNotifier>(std::vector<QorListenable*>{
         &_tracker->state, &_tracker->selectedEmployeeId, &_tracker->selectedOperationId, &_tracker->employees,
         &_tracker->operations});
@@ -344,6 +414,7 @@ void WorkTimeTrackerScreen::_build()
     items->addWidget(_buildStatusIndicator());
     items->addWidget(_buildTimeNotice());
     items->addWidget(_buildBookingNotice());
+    items->addWidget(_buildFileNotice());
 
     auto* inset = new QWidget;
     auto* centred = bareColumn(inset);
@@ -488,10 +559,7 @@ QWidget* WorkTimeTrackerScreen::_buildOvertimeWarning()
 {
     const QorTypography typography = QorKitTheme::of(this).typography;
     const ScreenPalette& red = ScreenPalette::red;
-    auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
-    card->setObjectName(QStringLiteral("overtimeWarning"));
-    card->setReadAs(QAccessible::AlertMessage);
-    auto* items = bareRow(card, kGap);
+    const auto [card, items] = redCard(QStringLiteral("overtimeWarning"));
     items->setAlignment(Qt::AlignVCenter);
 
     auto* iconBox = new ScreenCard(red.shade(100), red.shade(100), 6);
@@ -585,10 +653,7 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
     }
 
     const ScreenPalette& red = ScreenPalette::red;
-    auto* card = new ScreenCard(red.shade(50), red.shade(200), kCardInset);
-    card->setObjectName(QStringLiteral("bookingNotice"));
-    card->setReadAs(QAccessible::AlertMessage);
-    auto* items = bareRow(card, kGap);
+    const auto [card, items] = redCard(QStringLiteral("bookingNotice"));
     items->addWidget(sizedIcon(QorIcons::alert, red.shade(700), QorIconThemeProperties::large), 0,
                      Qt::AlignVCenter);
     auto* lines = new QWidget;
@@ -741,6 +806,64 @@ QString WorkTimeTrackerScreen::_bookingProblemText(const QorUiText& texts,
     return texts.bookingNoConnection();
 }
 
+QWidget* WorkTimeTrackerScreen::_buildFileNotice()
+{
+    const QorTypography typography = QorKitTheme::of(this).typography;
+    const ScreenPalette& red = ScreenPalette::red;
+    const auto [card, items] = redCard(QStringLiteral("fileNotice"));
+    items->addWidget(sizedIcon(QorIcons::alert, red.shade(700), QorIconThemeProperties::large), 0,
+                     Qt::AlignVCenter);
+    auto* line =
+        new QorText(QString(), merged({typography.base, typography.semiBold, {.color = red.shade(900)}}));
+    line->setObjectName(QStringLiteral("fileNotice.text"));
+    items->addWidget(line, 1, Qt::AlignVCenter);
+    auto* retryLabel = new QorText(QString());
+    auto* retry = new QorButton(
+        QorButtonMode::filled, retryLabel, [this] { _tracker->retryFileWrites(); }, false, nullptr,
+        red.shade(600));
+    retry->setObjectName(QStringLiteral("fileNotice.retry"));
+    items->addWidget(retry, 0, Qt::AlignVCenter);
+
+    const auto refresh = [this, card, line, retry, retryLabel] {
+        retryLabel->setText(uiTextOf(this).retry());
+        _accessible(retry, uiTextOf(this).retry());
+        const std::optional<QorFileProblems::Problem> problem = QorFileProblems::instance().first();
+        card->setHidden(!problem);
+        if (!problem) {
+            card->setAccessibleName(QString());
+            return;
+        }
+        const QString text = _fileProblemText(textsOf(this, &lookupDesktopText), *problem);
+        line->setText(text);
+        // Said once per problem, on the console as on the screen, and to screen readers.
+        if (card->accessibleName() != text) {
+            card->setAccessibleName(text);
+            debugPrint(text);
+            QAccessibleEvent changed(card, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    };
+    _followTexts(card, refresh);
+    connect(&QorFileProblems::instance(), &QorFileProblems::changed, card, refresh);
+    return card;
+}
+
+QString WorkTimeTrackerScreen::_fileProblemText(const DesktopText& texts,
+                                                const QorFileProblems::Problem& problem)
+{
+    QString what = texts.timeNotSaved();
+    if (problem.file == QorFileProblems::File::journal)
+        what = texts.bookingsNotSaved();
+    else if (problem.file == QorFileProblems::File::preferences)
+        what = texts.settingsNotSaved();
+    QString why = texts.notWritten(shownPath(problem.path));
+    if (QorFileError::diskFull(problem.errorNumber))
+        why = texts.diskFull(shownPath(problem.path));
+    else if (QorFileError::notPermitted(problem.errorNumber))
+        why = texts.noPermission(shownPath(problem.path));
+    return what + QStringLiteral(": ") + why;
+}
+
 QWidget* WorkTimeTrackerScreen::_buildControlButtons()
 {
     struct Control
@@ -842,9 +965,17 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
         Qt::AlignVCenter);
     titleRow->addWidget(new QorText(QStringLiteral("Confirm Reset")), 0, Qt::AlignVCenter);
     titleRow->addStretch();
-    auto* content = new QorText(QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will "
-                                               "stop the current session and save it to the log file."),
-                                QorTextStyle{.fontSize = 14});
+    // No promise of a log line that a failing log cannot keep.
+    const bool logFails = QorFileProblems::instance().has(QorFileProblems::File::log) ||
+                          QorFileProblems::instance().has(QorFileProblems::File::state);
+    auto* content = new QorText(
+        logFails
+            ? QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will stop the current "
+                             "session. The log file cannot be written now; the session is added to it as "
+                             "soon as it can be.")
+            : QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will stop the current "
+                             "session and save it to the log file."),
+        QorTextStyle{.fontSize = 14});
 
     // The buttons are made before the dialog they close.
     auto dialogHolder = std::make_shared<QPointer<QorAlertDialog>>();

@@ -4,7 +4,9 @@
 #include "qor/app/DesktopText.h"
 #include "qor/app/ScreenPalette.h"
 #include "qor/app/WorkTimeTrackerScreen.h"
+#include "qor/core/QorAtomicFile.h"
 #include "qor/core/QorBuildVersion.h"
+#include "qor/core/QorWaitFor.h"
 #include "qor/core_ui/ApplicationImpl.h"
 #include "qor/multipress/MultipressSettingsException.h"
 #include "qor/state/QorProvider.h"
@@ -47,6 +49,7 @@
 #include <QTest>
 #include <QUrlQuery>
 #include <array>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace qor {
@@ -518,6 +521,84 @@ TEST_F(WorkTimeTrackerScreenTest, OnlyYesInTheConfirmationResets)
     EXPECT_EQ(connector.takeRequests(),
               QStringList({QStringLiteral("GET handleWorkSheets"), QStringLiteral("POST handleWorkSheets")}));
     settle(); // the last reply
+}
+
+// A file that cannot be written is said below the status line, with the reason and the path, and
+// the notice goes once a retry gets it written.
+TEST_F(WorkTimeTrackerScreenTest, AFileThatCannotBeWrittenIsShownUntilARetryWritesIt)
+{
+    const QString state = folder.filePath(QStringLiteral("worklogs/state.txt"));
+    struct Case
+    {
+        int errorNumber;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {ENOSPC, QStringLiteral("Your time could not be saved: the disk is full (%1)").arg(state)},
+        {EACCES, QStringLiteral("Your time could not be saved: no permission to write ") + state},
+        {EIO, QStringLiteral("Your time could not be saved: cannot write ") + state},
+    };
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.reason.toStdString());
+        {
+            const QorAtomicFile::ScopedWriteFunction failing(
+                QorAtomicFile::failingAfter(0, fault.errorNumber));
+            press(QStringLiteral("button.start"));
+            ASSERT_TRUE(waitUntil([this] { return part(QStringLiteral("fileNotice"))->isVisible(); }));
+            EXPECT_EQ(textOf(QStringLiteral("fileNotice.text")), fault.reason);
+            EXPECT_EQ(part(QStringLiteral("fileNotice"))->accessibleName(), fault.reason);
+            // Retried while it still fails: the notice stays.
+            part<QorButton>(QStringLiteral("fileNotice.retry"))->kitButton()->click();
+            EXPECT_TRUE(part(QStringLiteral("fileNotice"))->isVisible());
+        }
+        part<QorButton>(QStringLiteral("fileNotice.retry"))->kitButton()->click();
+        EXPECT_FALSE(part(QStringLiteral("fileNotice"))->isVisible());
+        QFile saved(state);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().startsWith("state:1\n"));
+        waitForResult(tracker->reset());
+    }
+}
+
+// While the folder of the logs cannot be made, the transitions wait in memory; once it can, they
+// reach the log in order with their own times, and the state file follows.
+TEST_F(WorkTimeTrackerScreenTest, LogLinesWrittenWhileFailingArriveAfterwardsInOrder)
+{
+    const QDir worklogs(folder.filePath(QStringLiteral("worklogs")));
+    ASSERT_TRUE(QDir(worklogs).removeRecursively());
+    QFile blocker(worklogs.path());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    press(QStringLiteral("button.start"));
+    now = at(QTime(8, 30));
+    press(QStringLiteral("button.pause"));
+    ASSERT_TRUE(waitUntil([this] { return part(QStringLiteral("fileNotice"))->isVisible(); }));
+    EXPECT_TRUE(textOf(QStringLiteral("fileNotice.text"))
+                    .startsWith(QStringLiteral("Your time could not be saved: ")));
+    // The reset dialog does not promise a log line it cannot write.
+    press(QStringLiteral("button.reset"));
+    ASSERT_TRUE(waitUntil([this] { return resetDialog() != nullptr; }));
+    QStringList dialogTexts;
+    for (const QorText* text : resetDialog()->findChildren<QorText*>())
+        dialogTexts << text->text();
+    EXPECT_FALSE(dialogTexts.join(QLatin1Char('\n')).contains(QStringLiteral("save it to the log file")));
+    resetDialog()->findChild<QorButton*>(QStringLiteral("resetDialog.no"))->kitButton()->click();
+
+    ASSERT_TRUE(QFile::remove(worklogs.path()));
+    now = at(QTime(9, 0));
+    press(QStringLiteral("button.resume"));
+    EXPECT_FALSE(part(QStringLiteral("fileNotice"))->isVisible());
+    const QStringList logs = worklogs.entryList({QStringLiteral("worklog_*.txt")}, QDir::Files);
+    ASSERT_EQ(logs.size(), 1);
+    QFile written(worklogs.filePath(logs.front()));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString date = logs.front().mid(8, 10);
+    EXPECT_EQ(QString::fromUtf8(written.readAll()),
+              QStringLiteral("START: %1 08:00:00\nPAUSE: %1 08:30:00\nRESUME: %1 09:00:00\n").arg(date));
+    QFile state(worklogs.filePath(QStringLiteral("state.txt")));
+    ASSERT_TRUE(state.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(state.readAll().startsWith("state:1\nelapsedTimeSeconds:1800\n"));
 }
 
 TEST_F(WorkTimeTrackerScreenTest, CardAndStatisticsAroundTheEndOfTheWorkDay)

@@ -5,15 +5,17 @@ Starts its own Xvfb on a free display and the binary with a fresh home, clicks t
 buttons, which it finds by their colours, resizes and moves the window, asks it to close, and
 checks what the application left behind; then starts it again over the same home. Then a second
 start beside a running tracker, the start after a killed one, and the icon in a system tray of
-the test's own.
+the test's own. Last, with a stand-in connector, every way the program is ended while the timer
+runs: each signal to end, the window's close and the X server going away.
 
-Usage: XServer_test.py BINARY
+Usage: XServer_test.py BINARY STANDIN_MULTIPRESS
 """
 
 import json
 import os
 import pathlib
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -75,6 +77,7 @@ class Blob:
 
 class Screen:
     def __init__(self, display_name):
+        self.display_name = display_name
         self.display = display.Display(display_name)
         self.root = self.display.screen().root
 
@@ -436,10 +439,124 @@ def clock_set_back_while_running(binary, display_name, screen):
         shutil.rmtree(home, ignore_errors=True)
 
 
+class Connector:
+    """The stand-in connector on a free loopback port, printing each request it answers."""
+
+    TOKEN = "ab" * 32
+
+    def __init__(self, binary, home):
+        self.output = home / "connector.txt"
+        with open(self.output, "w") as output:
+            self.process = subprocess.Popen([binary, "--port", "0", "--token", self.TOKEN],
+                                            stdout=output, stderr=subprocess.STDOUT)
+        listening = wait_for("the connector listening",
+                             lambda: [line for line in self.printed().splitlines() if "listening on" in line])
+        self.port = listening[0].rsplit(":", 1)[1]
+
+    def printed(self):
+        return self.output.read_text(errors="replace")
+
+    def requests(self, method):
+        return [line for line in self.printed().splitlines() if line.startswith(method + " ")]
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def connector_home(home, connector):
+    """A home whose tracker books for employee 1001 and operation 11 at the connector."""
+    (home / "work").mkdir(parents=True)
+    env_file = home / "work" / "dart_qor.env"
+    env_file.write_text("PUBLISH_TO=http://127.0.0.1:9\n"
+                        "MULTIPRESS_LIVE_HOST=127.0.0.1\nMULTIPRESS_TEST_HOST=127.0.0.1\n"
+                        "MULTIPRESS_PORT=%s\nMULTIPRESS_SCHEME=http\n"
+                        "MULTIPRESS_LIVE_TOKEN=%s\nMULTIPRESS_TEST_TOKEN=%s\n"
+                        "MULTIPRESS_USER=standin\nMULTIPRESS_PASSWORD=standin\n"
+                        % (connector.port, connector.TOKEN, connector.TOKEN))
+    env_file.chmod(0o600)
+    preferences = home / ".config" / "qor-work-time-tracker" / "preferences.json"
+    preferences.parent.mkdir(parents=True)
+    preferences.write_text(json.dumps({"employeeId": 1001, "operationId": 11}))
+
+
+def ended_while_running(binary, connector, screen, home, end):
+    """Starts or resumes the timer, ends the program with `end`, and checks that the stretch was paused in the
+    log and the state file and booked at the connector before the process was gone."""
+    tracker = Tracker(binary, home, screen.display_name, screen)
+    try:
+        puts = len(connector.requests("PUT"))
+        posts = len(connector.requests("POST"))
+        # The runs after the first come back paused.
+        if (home / "worklogs" / "state.txt").exists():
+            tracker.click(tracker.blob(BLUE, "Resume enabled"))
+        else:
+            tracker.click(tracker.blob(GREEN, "Start enabled"))
+        tracker.blob(ORANGE, "Pause enabled")
+        wait_for("the worksheet opened", lambda: len(connector.requests("PUT")) > puts)
+        exit_code = end(tracker)
+        expect(exit_code == 0, "the program ended with %s:\n%s" % (exit_code, tracker.printed()))
+        expect(len(connector.requests("POST")) > posts,
+               "the pause was not booked before the program ended:\n" + tracker.printed())
+        logs = sorted((home / "worklogs").glob("worklog_*.txt"))
+        last = logs[-1].read_text().splitlines()[-1]
+        expect(last.startswith("PAUSE: "), "the log ends with %r" % last)
+        state = (home / "worklogs" / "state.txt").read_text().splitlines()
+        expect(state[0] == "state:2", "the state file holds %s" % state)
+        expect(not (home / "worklogs" / "bookings.json").exists(), "a booking still waits in the journal")
+    finally:
+        tracker.kill()
+
+
+def every_ending_books_the_pause(binary, standin, screen, home):
+    connector = Connector(standin, home)
+    try:
+        connector_home(home, connector)
+        for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            def by_signal(tracker, number=number):
+                tracker.process.send_signal(number)
+                return tracker.process.wait(timeout=PATIENCE_S)
+            ended_while_running(binary, connector, screen, home, by_signal)
+        ended_while_running(binary, connector, screen, home, lambda tracker: tracker.close())
+        the_x_server_going_away(binary, home)
+    finally:
+        connector.stop()
+
+
+def the_x_server_going_away(binary, home):
+    """Qt ends the program at once when its X server goes away; the running stretch still ends
+    in the log and the state file, and its booking waits in the journal for the next start."""
+    server, display_name = start_x_server()
+    tracker = None
+    try:
+        screen = Screen(display_name)
+        tracker = Tracker(binary, home, display_name, screen)
+        tracker.click(tracker.blob(BLUE, "Resume enabled"))
+        tracker.blob(ORANGE, "Pause enabled")
+        server.terminate()
+        server.wait()
+        tracker.process.wait(timeout=PATIENCE_S)
+    finally:
+        if tracker:
+            tracker.kill()
+        if server.poll() is None:
+            server.terminate()
+            server.wait()
+    logs = sorted((home / "worklogs").glob("worklog_*.txt"))
+    last = logs[-1].read_text().splitlines()[-2:]
+    expect([line.split(":")[0] for line in last] == ["RESUME", "PAUSE"], "the log ends with %s" % last)
+    state = (home / "worklogs" / "state.txt").read_text().splitlines()
+    expect(state[0] == "state:2", "the state file holds %s" % state)
+    journal = json.loads((home / "worklogs" / "bookings.json").read_text())
+    expect(journal["bookings"][-1]["transition"] == "pause", "the journal holds %s" % journal)
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
+    standin = os.path.abspath(sys.argv[2])
     server, display_name = start_x_server()
     home = pathlib.Path(tempfile.mkdtemp(prefix="qor-x-"))
+    booking_home = pathlib.Path(tempfile.mkdtemp(prefix="qor-x-"))
     tracker = tray = None
     try:
         (home / "work").mkdir()
@@ -469,6 +586,8 @@ def main():
         tray.close()
         tray = None
 
+        every_ending_books_the_pause(binary, standin, screen, booking_home)
+
         clock_set_back_while_running(binary, display_name, screen)
     finally:
         if tray:
@@ -478,6 +597,7 @@ def main():
         server.terminate()
         server.wait()
         shutil.rmtree(home, ignore_errors=True)
+        shutil.rmtree(booking_home, ignore_errors=True)
 
 
 if __name__ == "__main__":

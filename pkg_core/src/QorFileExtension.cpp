@@ -31,9 +31,9 @@ QFileInfo withParent(const QFileInfo& file, const QDir& parent)
     return QFileInfo(joined(parent.path(), file.filePath()));
 }
 
-std::runtime_error fileError(const QString& what, const QString& path, const QString& reason)
+QorFileError fileError(const QString& what, const QString& path, const QString& reason, int errorNumber)
 {
-    return std::runtime_error(QStringLiteral("Cannot %1 %2: %3").arg(what, path, reason).toStdString());
+    return QorFileError(QStringLiteral("Cannot %1 %2: %3").arg(what, path, reason), path, errorNumber);
 }
 
 QString getPathSeparator(const QFileInfo& file)

@@ -1,15 +1,17 @@
 #include "qor/core_ui/QorKeyValueStore.h"
 
+#include "qor/core/QorAtomicFile.h"
 #include "qor/core/QorFileExtension.h"
+#include "qor/core/QorFileProblems.h"
 #include "qor/core_ui/QorPreferenceTypeError.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cstdio>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -53,8 +55,17 @@ void moveAside(const QString& path, const QString& reason)
     std::fflush(stderr);
 }
 
+// Per file, the whole document whose write failed: newer than the file, so it is what is read.
+std::map<QString, Json>& unsaved()
+{
+    static std::map<QString, Json> documents;
+    return documents;
+}
+
 Json readAll(const QString& path)
 {
+    if (const auto found = unsaved().find(path); found != unsaved().end())
+        return found->second;
     QFile file(path);
     if (!file.exists())
         return Json::object();
@@ -88,16 +99,17 @@ Json readAll(const QString& path)
 
 void writeAll(const QString& path, const Json& document)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const std::string text = document.dump(2) + '\n';
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), static_cast<qint64>(text.size())) < 0 ||
-        !file.commit())
-        throw std::runtime_error(QStringLiteral("Cannot write the preferences file %1: %2")
-                                     .arg(path, file.errorString())
-                                     .toStdString());
-    // The preferences belong to the user alone.
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    try {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QorAtomicFile::write(path, QByteArray::fromStdString(document.dump(2) + '\n'));
+    } catch (const std::exception& error) {
+        unsaved()[path] = document;
+        QorFileProblems::instance().report(QorFileProblems::File::preferences, error);
+        throw;
+    }
+    unsaved().erase(path);
+    if (unsaved().empty())
+        QorFileProblems::instance().clear(QorFileProblems::File::preferences);
 }
 
 // The value under key when it has the requested type; absent when there is none.
@@ -133,6 +145,17 @@ QString QorKeyValueStore::defaultFilePath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QStringLiteral("/qor-work-time-tracker/preferences.json");
+}
+
+void QorKeyValueStore::retryUnsaved()
+{
+    for (const auto& [path, document] : std::map(unsaved())) {
+        try {
+            writeAll(path, document);
+        } catch (const std::exception&) {
+            // Reported, and still kept for the next try.
+        }
+    }
 }
 
 QCoro::Task<std::optional<QString>> QorKeyValueStore::getString(const QString& key) const

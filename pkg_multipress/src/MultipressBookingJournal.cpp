@@ -1,5 +1,6 @@
 #include "qor/multipress/MultipressBookingJournal.h"
 
+#include "qor/core/QorAtomicFile.h"
 #include "qor/core/QorFileExtension.h"
 #include "qor/multipress/MultipressJsonException.h"
 
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <stdexcept>
 
 namespace qor {
@@ -76,13 +76,7 @@ void MultipressBookingJournal::write(const std::vector<MultipressBooking>& booki
         list.push_back(booking.toJson());
     const std::string text = Json{{"bookings", list}}.dump(2) + '\n';
     QDir().mkpath(QFileInfo(_path).absolutePath());
-    QSaveFile file(_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) < 0 ||
-        !file.commit())
-        throw fileError(
-            QStringLiteral("Cannot write the bookings journal %1: %2").arg(_path, file.errorString()));
-    // What the user worked on is theirs alone.
-    QFile::setPermissions(_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QorAtomicFile::write(_path, QByteArray::fromStdString(text));
 }
 
 void MultipressBookingJournal::_moveAside(const QString& reason) const

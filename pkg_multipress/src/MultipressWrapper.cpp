@@ -1,5 +1,6 @@
 #include "qor/multipress/MultipressWrapper.h"
 
+#include "qor/core/QorFileProblems.h"
 #include "qor/core/QorHttpClient.h"
 #include "qor/core/QorPercentEncoding.h"
 #include "qor/core/QorUnawaited.h"
@@ -105,8 +106,10 @@ void MultipressWrapper::_saveJournal()
         return;
     try {
         _journal->write(_waiting);
+        QorFileProblems::instance().clear(QorFileProblems::File::journal);
     } catch (const std::exception& failure) {
         error(_logger(), QString::fromUtf8(failure.what()));
+        QorFileProblems::instance().report(QorFileProblems::File::journal, failure);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <qcoro/qcorotimer.h>
 
 using namespace qor;
 using namespace qor::test;
@@ -102,6 +103,23 @@ TEST_F(QorAppTest, ACloseRequestDestroysTheWindowAtOnce)
     windowManager.requestClose();
     EXPECT_TRUE(windowManager.isDestroyed());
     EXPECT_TRUE(application->writes.isEmpty()) << "no wait for the pending store";
+}
+
+// What must be done before the program ends runs once, with the window already gone from the
+// screen, and only then is the window destroyed; a second request meanwhile changes nothing.
+TEST_F(QorAppTest, AGuardedCloseHidesTheWindowAndDestroysItOnceTheGuardIsDone)
+{
+    int guards = 0;
+    frame->setCloseGuard([&guards] {
+        ++guards;
+        return QCoro::sleepFor(std::chrono::milliseconds(50));
+    });
+    windowManager.requestClose();
+    EXPECT_FALSE(root->isVisible());
+    EXPECT_FALSE(windowManager.isDestroyed());
+    windowManager.requestQuit();
+    ASSERT_TRUE(eventually([&] { return windowManager.isDestroyed(); }));
+    EXPECT_EQ(guards, 1);
 }
 
 TEST_F(QorAppTest, ALocaleChangeReloadsTheTextsAndKeepsTheWindowState)

@@ -191,7 +191,20 @@ void QorApp::onWindowMove()
 
 void QorApp::onWindowClose()
 {
-    startUnawaited(QorWindowManager::instance().destroy());
+    startUnawaited(_closeWindow());
+}
+
+QCoro::Task<> QorApp::_closeWindow()
+{
+    // A second request (another signal, the session ending) while the guard waits changes nothing.
+    if (std::exchange(_closing, true))
+        co_return;
+    if (_closeGuard) {
+        // Gone from the screen at once; the guard's work is no business of the user's any more.
+        window()->hide();
+        co_await _closeGuard();
+    }
+    co_await QorWindowManager::instance().destroy();
 }
 
 QCoro::Task<> QorApp::_storeWindowSize()

@@ -3,6 +3,7 @@
 #include "qor/core/QorUnawaited.h"
 #include "qor/ui_kit/shell/QorQtWindowManager.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace qor {
@@ -65,6 +66,14 @@ void QorWindowManager::notifyResize()
 void QorWindowManager::notifyMove()
 {
     notify(&QorWindowListener::onWindowMove);
+}
+
+void QorWindowManager::requestQuit()
+{
+    if (_listeners.empty())
+        QCoreApplication::quit();
+    else
+        notifyClose();
 }
 
 void QorWindowManager::notifyClose()

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace qor {
 
-// The texts the application shows outside its window (the work-day notification and the tray) and
-// the work timer's questions about time, which are asked in the window and on the desktop alike.
+// The texts the application shows outside its window (the work-day notification and the tray),
+// the work timer's questions about time, which are asked in the window and on the desktop alike,
+// and the notice of a file that could not be written.
 class DesktopText
 {
 public:
@@ -46,6 +47,14 @@ public:
     virtual QString pauseAt(const QString& time) const = 0;
     // `saved` is the date and time of the saved work.
     virtual QString clockBehind(const QString& saved) const = 0;
+    // What could not be saved: the time (state file, log), the waiting bookings, the settings.
+    virtual QString timeNotSaved() const = 0;
+    virtual QString bookingsNotSaved() const = 0;
+    virtual QString settingsNotSaved() const = 0;
+    // Why, after what and ": ".
+    virtual QString diskFull(const QString& path) const = 0;
+    virtual QString noPermission(const QString& path) const = 0;
+    virtual QString notWritten(const QString& path) const = 0;
 
     // The texts of the nearest localization scope above `position`; they must exist.
     static const DesktopText& of(const QWidget* position);

@@ -49,6 +49,24 @@ public:
                               "until the clock is right.")
             .arg(saved);
     }
+    QString timeNotSaved() const override { return QStringLiteral("Your time could not be saved"); }
+    QString bookingsNotSaved() const override
+    {
+        return QStringLiteral("Your waiting bookings could not be saved");
+    }
+    QString settingsNotSaved() const override { return QStringLiteral("Your settings could not be saved"); }
+    QString diskFull(const QString& path) const override
+    {
+        return QStringLiteral("the disk is full (%1)").arg(path);
+    }
+    QString noPermission(const QString& path) const override
+    {
+        return QStringLiteral("no permission to write %1").arg(path);
+    }
+    QString notWritten(const QString& path) const override
+    {
+        return QStringLiteral("cannot write %1").arg(path);
+    }
 };
 
 } // namespace qor

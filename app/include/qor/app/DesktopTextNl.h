@@ -49,6 +49,27 @@ public:
                               "blijft gepauzeerd tot de klok klopt.")
             .arg(saved);
     }
+    QString timeNotSaved() const override { return QStringLiteral("Je tijd kon niet worden opgeslagen"); }
+    QString bookingsNotSaved() const override
+    {
+        return QStringLiteral("Je wachtende boekingen konden niet worden opgeslagen");
+    }
+    QString settingsNotSaved() const override
+    {
+        return QStringLiteral("Je instellingen konden niet worden opgeslagen");
+    }
+    QString diskFull(const QString& path) const override
+    {
+        return QStringLiteral("de schijf is vol (%1)").arg(path);
+    }
+    QString noPermission(const QString& path) const override
+    {
+        return QStringLiteral("geen toestemming om %1 te schrijven").arg(path);
+    }
+    QString notWritten(const QString& path) const override
+    {
+        return QStringLiteral("kan %1 niet schrijven").arg(path);
+    }
 };
 
 } // namespace qor

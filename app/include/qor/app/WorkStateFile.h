@@ -33,7 +33,8 @@ public:
     const QString& path() const { return _path; }
     bool exists() const;
 
-    // Replaces the file as a whole, synced to disk, so a crash leaves the old or the new file.
+    // Replaces the file as a whole, synced to disk, so a crash leaves the old or the new file and
+    // a failed write (a full disk) the old one; throws QorFileError then.
     void write(const Values& values) const;
     // Reads the lines into `into` in file order; throws at the first bad line, leaving what came
     // before it in `into`.

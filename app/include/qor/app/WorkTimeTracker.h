@@ -1,5 +1,6 @@
 #pragma once
 
+#include "qor/app/WorkLogBacklog.h"
 #include "qor/app/WorkState.h"
 #include "qor/app/WorkStateFile.h"
 #include "qor/app/WorkTimeQuestion.h"
@@ -71,9 +72,14 @@ public:
     void keepCounting();
     // Answers the question: the timer is paused at its pauseAt, logged and booked at that moment.
     QCoro::Task<> pauseAtQuestion();
+    // Writes again what could not be written: the state, the waiting log lines, the journal and
+    // the preferences. Every save does it too.
+    void retryFileWrites();
     void dispose();
 
 private:
+    // The waiting log lines, the journal and the preferences that could not be written before.
+    void _retryUnsaved();
     void _startTimer();
     void _stopTimer();
     void _onTimer();
@@ -127,6 +133,7 @@ private:
 
     std::function<QString()> _homeFolder;
     QorSteadyClocks _steadyClocks;
+    WorkLogBacklog _logBacklog;
     std::unique_ptr<QTimer> _timer;
     QTimer _clockCheckTimer;
     // The boot clock when the running stretch began; present exactly while running.

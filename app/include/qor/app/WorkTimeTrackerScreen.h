@@ -1,6 +1,8 @@
 #pragma once
 
+#include "qor/app/DesktopText.h"
 #include "qor/app/WorkTimeTracker.h"
+#include "qor/core/QorFileProblems.h"
 #include "qor/core/QorTime.h"
 #include "qor/multipress/EmployeesGetEmployeeInfoResponseOperation.h"
 #include "qor/multipress/EmployeesGetEmployeesListResponseEmployee.h"
@@ -33,11 +35,18 @@ class WorkTimeTrackerScreen : public QWidget
 public:
     using TrackerFactory = std::function<std::unique_ptr<WorkTimeTracker>()>;
 
+    static constexpr std::chrono::milliseconds kCloseBookingWait{3000};
+
     explicit WorkTimeTrackerScreen(QWidget* parent = nullptr);
     // `createTracker` makes the screen's work timer; `clock` gives the wall-clock time of the
     // estimated stop.
     WorkTimeTrackerScreen(TrackerFactory createTracker, QorClock clock, QWidget* parent = nullptr);
     ~WorkTimeTrackerScreen() override;
+
+    // What every ending of the program does first: a running timer is paused (logged and saved),
+    // and the waiting bookings get up to kCloseBookingWait to reach the connector; the rest stay
+    // in the journal for the next start.
+    QCoro::Task<> prepareToClose();
 
     // The screen's work timer; null before the first show.
     WorkTimeTracker* tracker() const { return _tracker.get(); }
@@ -50,6 +59,8 @@ private:
     friend class WorkTimeTrackerScreenAccess;
 
     void _initState();
+    // Pauses the timer if it runs; the log and the state file are written at once.
+    void _pauseRunningTimer();
     void _build();
     // What the first frame does not show: the tray, the drawer and a hidden overtime warning.
     void _buildAfterFirstFrame();
@@ -64,6 +75,8 @@ private:
     // Below the status line: a question about time that may not have been work (a sleep, a very
     // long run) with its two answers, or that the computer's clock is behind the saved work.
     QWidget* _buildTimeNotice();
+    // Below that: the first file of the user's that could not be written, and why, with Retry.
+    QWidget* _buildFileNotice();
     // Runs show now and again whenever the frame's language changes, as long as context lives.
     void _followTexts(QWidget* context, const std::function<void()>& show);
     QWidget* _buildControlButtons();
@@ -83,6 +96,7 @@ private:
 
     static QString _notBookedText(const QorUiText& texts, MultipressBooking::Transition transition);
     static QString _bookingProblemText(const QorUiText& texts, const MultipressBookingFailure& failure);
+    static QString _fileProblemText(const DesktopText& texts, const QorFileProblems::Problem& problem);
 
     // The status text, the chosen employee's name and the chosen operation, the empty ones left out.
     QString _statusText() const;

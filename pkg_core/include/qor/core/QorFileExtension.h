@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qor/core/QorFileError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,7 @@ QFileInfo withParent(const QFileInfo& file, const QDir& parent);
 QString getPathSeparator(const QFileInfo& file);
 
 // "Cannot <what> <path>: <reason>", the error of every file operation that fails.
-std::runtime_error fileError(const QString& what, const QString& path, const QString& reason);
+QorFileError fileError(const QString& what, const QString& path, const QString& reason, int errorNumber = 0);
 
 // Opens the file at file's path when it is a regular file or a link to one; anything else (a
 // folder, a FIFO, a device) fails as a file that cannot be read would, and a FIFO never blocks

@@ -19,6 +19,9 @@ public:
     explicit QorKeyValueStore(QString filePath);
 
     static QString defaultFilePath();
+    // Writes the values whose write failed (a full disk) again. Until one succeeds they are kept
+    // in memory, read back from there and reported in QorFileProblems.
+    static void retryUnsaved();
     const QString& filePath() const { return _filePath; }
 
     QCoro::Task<std::optional<QString>> getString(const QString& key) const;

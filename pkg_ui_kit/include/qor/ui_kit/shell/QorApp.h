@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSizeF>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <qcoro/qcorotask.h>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     QSizeF lastStoredSize() const { return {_lastStoredSize.x(), _lastStoredSize.y()}; }
     QPointF lastStoredPosition() const { return _lastStoredPosition; }
 
+    // Runs when the window is closed, after it is hidden and before it is destroyed: what must
+    // be done before the program ends. Called once.
+    void setCloseGuard(std::function<QCoro::Task<>()> guard) { _closeGuard = std::move(guard); }
+
     void onWindowResize() override;
     void onWindowMove() override;
     void onWindowClose() override;
@@ -58,6 +63,7 @@ protected:
 private:
     void attach();
     void rebuild();
+    QCoro::Task<> _closeWindow();
     QCoro::Task<> _storeWindowSize();
     QCoro::Task<> _storeWindowPosition();
     QCoro::Task<> storePair(QPointF value, QPointF QorApp::*lastStored, QString firstKey, QString secondKey);
@@ -69,6 +75,8 @@ private:
     bool _attached = false;
     bool _rebuildQueued = false;
 
+    std::function<QCoro::Task<>()> _closeGuard;
+    bool _closing = false;
     bool _sizeRestored = false;
     QPointF _lastStoredSize{0, 0}; // width, height
     QPointF _lastStoredPosition{0, 0};

@@ -44,6 +44,10 @@ public:
     // so they ask instead of waiting.
     bool hasResized() const { return _resized; }
 
+    // A request to end that did not come from the window (a signal, the session ending): the
+    // listeners hear it as a close of the window; with none yet, the program ends at once.
+    void requestQuit();
+
     void addListener(QorWindowListener* listener);
     void removeListener(QorWindowListener* listener);
     bool hasListener(const QorWindowListener* listener) const;
