@@ -68,9 +68,9 @@ void FreedesktopNotifier::withdrawQuestion()
     _answers.clear();
     if (_questionId == 0)
         return;
-    _connection.asyncCall(QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                         QStringLiteral("CloseNotification"))
-                          << std::exchange(_questionId, 0u));
+    _connection.asyncCall(
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"))
+        << std::exchange(_questionId, 0u));
 }
 
 void FreedesktopNotifier::_onActionInvoked(uint id, const QString& action)

@@ -13,8 +13,8 @@ WorkTimeQuestionText WorkTimeQuestionText::of(const WorkTimeQuestion& question, 
 {
     const QString pause = texts.pauseAt(timeOfDay(question.pauseAt));
     if (question.kind == WorkTimeQuestion::Kind::slept)
-        return {texts.sleptWhileRunning(timeOfDay(question.since), timeOfDay(question.until)), texts.countAsWork(),
-                pause};
+        return {texts.sleptWhileRunning(timeOfDay(question.since), timeOfDay(question.until)),
+                texts.countAsWork(), pause};
     return {texts.ranSince(timeOfDay(question.since)), texts.keepRunning(), pause};
 }
 

@@ -352,7 +352,8 @@ void WorkTimeTracker::_askAboutTime(microseconds boot)
         return;
     if (slept > kSleepToAskAbout) {
         const QorInstant since = *_startTime + stretchBefore;
-        question.setValue(WorkTimeQuestion{WorkTimeQuestion::Kind::slept, since, since + slept, stretchBefore, since});
+        question.setValue(
+            WorkTimeQuestion{WorkTimeQuestion::Kind::slept, since, since + slept, stretchBefore, since});
     } else if (!_askedAboutLongRun && boot - *_startBoot >= kRunToAskAbout) {
         _askedAboutLongRun = true;
         // Paused where the work day was full; at the stretch's start when it began in overtime.
@@ -415,8 +416,9 @@ void WorkTimeTracker::_saveState()
         const seconds elapsed = duration_cast<seconds>(elapsedTime.value());
         // The pause's moment tells a later start how long the period has been paused.
         const bool paused = state.value() == WorkState::paused;
-        _stateFile().write(WorkStateFile::Values{state.value(), elapsed, elapsed, _startTime, _sessionStartTime,
-                                                 _sessionDate, paused ? _pauseTime : std::nullopt});
+        _stateFile().write(WorkStateFile::Values{state.value(), elapsed, elapsed, _startTime,
+                                                 _sessionStartTime, _sessionDate,
+                                                 paused ? _pauseTime : std::nullopt});
         QorFileProblems::instance().clear(QorFileProblems::File::state);
     } catch (const std::exception& error) {
         debugPrint(QStringLiteral("Error saving state: ") + errorText(error));
@@ -508,7 +510,8 @@ void WorkTimeTracker::_mendFromLog(bool stateFileFound)
     }
 }
 
-void WorkTimeTracker::_settleLoadedState(std::optional<QorInstant> saved, std::optional<QorInstant> savedStart)
+void WorkTimeTracker::_settleLoadedState(std::optional<QorInstant> saved,
+                                         std::optional<QorInstant> savedStart)
 {
     // A restart never resumes on its own: the time since the last save is not counted. This holds
     // for a file that broke off after "state:1" too, or the screen would show a clock standing still.

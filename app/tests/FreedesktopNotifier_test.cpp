@@ -140,8 +140,9 @@ TEST(FreedesktopNotifier, AQuestionIsAnsweredOnTheDesktopOrWithdrawn)
     ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start (scripts/install-deps installs it)";
     QDBusConnection serviceSide = bus.connect(QStringLiteral("qor-test-service"));
     NotificationService service;
-    ASSERT_TRUE(serviceSide.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
-                                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+    ASSERT_TRUE(
+        serviceSide.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &service,
+                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
     ASSERT_TRUE(serviceSide.registerService(QStringLiteral("org.freedesktop.Notifications")));
     FreedesktopNotifier notifier(bus.connect(QStringLiteral("qor-test-client")));
 
@@ -153,8 +154,9 @@ TEST(FreedesktopNotifier, AQuestionIsAnsweredOnTheDesktopOrWithdrawn)
         return test::eventually([&] { return !notifier.findChild<QDBusPendingCallWatcher*>(); });
     };
     ASSERT_TRUE(ask());
-    EXPECT_EQ(service.received.last(),
-              QStringLiteral("Qor - work time tracker | Check your time | The timer has run since 08:00. | 0"));
+    EXPECT_EQ(
+        service.received.last(),
+        QStringLiteral("Qor - work time tracker | Check your time | The timer has run since 08:00. | 0"));
     EXPECT_EQ(service.actions, QStringList({QStringLiteral("answer-0"), QStringLiteral("Keep running"),
                                             QStringLiteral("answer-1"), QStringLiteral("Pause at 15:42")}));
     // Another notification's action is not this question's answer.

@@ -116,6 +116,13 @@ def main():
         start.queryAction().doAction(0)
         wait_for("the status after Start", lambda: find(
             lambda node: node.getRole() == pyatspi.ROLE_LABEL and node.name == "Currently working"))
+        # The status line is a status bar that says its text, not a frame that readers take for a
+        # window of its own.
+        status = find(lambda node: node.getRole() == pyatspi.ROLE_STATUS_BAR)
+        expect(status is not None and status.name == "Currently working",
+               "the status line is no status bar saying what it shows")
+        expect(find(lambda node: node.getRole() == pyatspi.ROLE_FRAME and node != app.getChildAtIndex(0)) is None,
+               "a part of the window reads as a frame")
         # The time worked is read anew each time it is asked for, though not announced each second.
         wait_for("the time worked, counting", lambda: text_of(clock()) != "00:00:00", PATIENCE_S)
     finally:

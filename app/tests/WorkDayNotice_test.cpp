@@ -25,7 +25,10 @@ public:
     {
         sent << summary + QStringLiteral(" | ") + body;
     }
-    void ask(const QString& summary, const QString& body, std::vector<Answer>) override { notify(summary, body); }
+    void ask(const QString& summary, const QString& body, std::vector<Answer>) override
+    {
+        notify(summary, body);
+    }
     void withdrawQuestion() override {}
 
     QStringList sent;

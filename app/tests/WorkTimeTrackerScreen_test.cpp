@@ -186,15 +186,14 @@ protected:
         QCoro::waitFor(windowManager.setSize(QSizeF(455, 665)));
         screen = new WorkTimeTrackerScreen(
             [this] {
-                return std::make_unique<WorkTimeTracker>([this] { return now; },
-                                                         [this] {
-                                                             if (withoutConnector)
-                                                                 throw MultipressSettingsException(
-                                                                     "MULTIPRESS_USER is not set");
-                                                             return connector.server();
-                                                         },
-                                                         [this] { return folder.path(); },
-                                                         test::followingClocks(now, slept));
+                return std::make_unique<WorkTimeTracker>(
+                    [this] { return now; },
+                    [this] {
+                        if (withoutConnector)
+                            throw MultipressSettingsException("MULTIPRESS_USER is not set");
+                        return connector.server();
+                    },
+                    [this] { return folder.path(); }, test::followingClocks(now, slept));
             },
             [this] { return now; });
         QWidget* tree =
@@ -430,10 +429,12 @@ TEST_F(WorkTimeTrackerScreenTest, ASleepWhileRunningIsAskedBelowTheStatusLine)
     ASSERT_TRUE(waitUntil([&] { return part(QStringLiteral("timeNotice"))->isVisible(); }));
     EXPECT_EQ(textOf(QStringLiteral("timeNotice.text")),
               QStringLiteral("The computer slept from 08:30 to 23:30 while the timer ran."));
-    EXPECT_EQ(part(QStringLiteral("timeNotice"))->accessibleName(), textOf(QStringLiteral("timeNotice.text")));
+    EXPECT_EQ(part(QStringLiteral("timeNotice"))->accessibleName(),
+              textOf(QStringLiteral("timeNotice.text")));
     const QImage shot = window->grab().toImage();
     const QWidget* card = part(QStringLiteral("timeNotice"));
-    EXPECT_EQ(test::colourAt(shot, window, card, QPoint(card->width() / 2, 3)), ScreenPalette::orange.shade(50));
+    EXPECT_EQ(test::colourAt(shot, window, card, QPoint(card->width() / 2, 3)),
+              ScreenPalette::orange.shade(50));
     EXPECT_TRUE(test::buttonFill(shot, window, part<QorButton>(QStringLiteral("timeNotice.pause"))) ==
                 ScreenPalette::orange.shade(600));
 
@@ -468,7 +469,8 @@ TEST_F(WorkTimeTrackerScreenTest, EveryTextShownCanBeReadByAScreenReader)
                   ->textInterface()
                   ->text(0, 8),
               QStringLiteral("01:15:00"));
-    QAccessibleInterface* progress = QAccessible::queryAccessibleInterface(part(QStringLiteral("timerCard.progress")));
+    QAccessibleInterface* progress =
+        QAccessible::queryAccessibleInterface(part(QStringLiteral("timerCard.progress")));
     EXPECT_EQ(progress->role(), QAccessible::ProgressBar);
     EXPECT_EQ(progress->valueInterface()->currentValue().toInt(), 16); // 75 of 462 minutes
 }

@@ -20,8 +20,8 @@
 #include <mutex>
 #include <qcoro/qcorotask.h>
 #include <sys/stat.h>
-#include <time.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 using namespace qor;
@@ -195,9 +195,9 @@ protected:
     {
         if (_tracker)
             _tracker->dispose();
-        _tracker = std::make_unique<WorkTimeTracker>([this] { return now + wallShift; },
-                                                     [this] { return connector.server(); },
-                                                     [this] { return homePath; }, test::followingClocks(now, slept));
+        _tracker = std::make_unique<WorkTimeTracker>(
+            [this] { return now + wallShift; }, [this] { return connector.server(); },
+            [this] { return homePath; }, test::followingClocks(now, slept));
         _tracker->initialize();
         _tracker->selectedEmployeeId.setValue(12);
         _tracker->selectedOperationId.setValue(operationId);
@@ -582,9 +582,13 @@ TEST_F(WorkTimeTrackerTest, TimeWorkedIsMeasuredWhateverTheWallClockDoes)
         EXPECT_EQ(t.remainingTime.value(), WorkTimeTracker::kWorkDay - c.before - c.after);
         QCoro::waitFor(t.pause());
         EXPECT_EQ(t.elapsedTime.value(), c.before + c.after);
-        EXPECT_TRUE(read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")).contains(QLatin1String(c.pause)));
-        EXPECT_TRUE(read(stateFile()).contains(
-            QStringLiteral("elapsedTimeSeconds:%1\n").arg(std::chrono::duration_cast<std::chrono::seconds>(c.before + c.after).count())));
+        EXPECT_TRUE(
+            read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")).contains(QLatin1String(c.pause)));
+        EXPECT_TRUE(
+            read(stateFile())
+                .contains(
+                    QStringLiteral("elapsedTimeSeconds:%1\n")
+                        .arg(std::chrono::duration_cast<std::chrono::seconds>(c.before + c.after).count())));
         ASSERT_EQ(connector.worksheets.size(), 1);
         EXPECT_EQ(bookedLength(connector.worksheets[0]),
                   std::chrono::duration_cast<std::chrono::milliseconds>(c.before + c.after).count());
@@ -641,7 +645,8 @@ TEST_F(WorkTimeTrackerTest, ANightShiftClosesTheWorksheetItOpenedBeforeMidnight)
     tickAt(now);
     QCoro::waitFor(t.pause());
     EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT, GET worksheets, POST");
-    EXPECT_TRUE(connector.askedDays.last().startsWith(QStringLiteral("2026-02-17"))) << connector.askedDays.last().toStdString();
+    EXPECT_TRUE(connector.askedDays.last().startsWith(QStringLiteral("2026-02-17")))
+        << connector.askedDays.last().toStdString();
     ASSERT_EQ(connector.worksheets.size(), 1);
     const QJsonObject closed = connector.worksheets[0].toObject();
     EXPECT_EQ(closed[QStringLiteral("operation_ready")], true);
@@ -663,11 +668,12 @@ TEST_F(WorkTimeTrackerTest, ANightShiftClosesTheWorksheetItOpenedBeforeMidnight)
                    QByteArray::number(qint64(started.time_since_epoch().count() / 1000)) +
                    "\nsessionStartTime:2026-02-17 22:00:00\nsessionDate:2026-02-17\n",
                at(kDay.addDays(1), QTime(0, 59, 50)));
-    connector.worksheets = QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("1")},
-                                                  {QStringLiteral("date"), QStringLiteral("2026-02-17T22:00:00.000")},
-                                                  {QStringLiteral("operation_number"), 5},
-                                                  {QStringLiteral("operation_ready"), false},
-                                                  {QStringLiteral("start_time"), 79'200'000}}};
+    connector.worksheets =
+        QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("1")},
+                               {QStringLiteral("date"), QStringLiteral("2026-02-17T22:00:00.000")},
+                               {QStringLiteral("operation_number"), 5},
+                               {QStringLiteral("operation_ready"), false},
+                               {QStringLiteral("start_time"), 79'200'000}}};
     QCoro::waitFor(QorPreferences::set(QStringLiteral("employeeId"), qint64(12)));
     QCoro::waitFor(QorPreferences::set(QStringLiteral("operationId"), qint64(5)));
     now = at(kDay.addDays(1), QTime(1, 0));
@@ -723,7 +729,8 @@ TEST_F(WorkTimeTrackerTest, ASleepOrAVeryLongRunIsAskedAbout)
     };
     const char* const started = "START: 2026-02-17 16:30:05\n";
     const std::vector<Case> cases = {
-        {"a sleep of five minutes counts", 5min, 30min, true, std::nullopt, 35min, WorkState::running, started},
+        {"a sleep of five minutes counts", 5min, 30min, true, std::nullopt, 35min, WorkState::running,
+         started},
         {"overnight, counted as work", 15h, 30min, false, WorkTimeQuestion::Kind::slept, 15h + 30min,
          WorkState::running, started},
         {"overnight, paused when it fell asleep: a new day", 15h, 30min, true, WorkTimeQuestion::Kind::slept,
@@ -772,7 +779,8 @@ TEST_F(WorkTimeTrackerTest, ASleepOrAVeryLongRunIsAskedAbout)
             ASSERT_EQ(connector.worksheets.size(), 1);
             EXPECT_EQ(bookedLength(connector.worksheets[0]),
                       std::chrono::duration_cast<std::chrono::milliseconds>(
-                          c.asked == WorkTimeQuestion::Kind::slept ? c.awake : WorkTimeTracker::kWorkDay).count());
+                          c.asked == WorkTimeQuestion::Kind::slept ? c.awake : WorkTimeTracker::kWorkDay)
+                          .count());
         }
         // Asked once: the next tick stays quiet.
         if (c.state == WorkState::running) {
@@ -932,28 +940,52 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
          "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nstartTime:1\nsessionStartTime:2026-02-16 "
          "08:00:00\n"
          "sessionDate:2026-02-16\n",
-         WorkState::idle, 0s, 27720s, false, {},
+         WorkState::idle,
+         0s,
+         27720s,
+         false,
+         {},
          QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n"),
-         QStringLiteral("<none>"), at(kDay.addDays(-1), QTime(17, 0))},
+         QStringLiteral("<none>"),
+         at(kDay.addDays(-1), QTime(17, 0))},
         // A night shift that ran until its last save an hour ago goes on, paused.
         {"earlier day saved an hour ago goes on",
          "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionStartTime:2026-02-16 23:00:00\n"
          "sessionDate:2026-02-16\n",
-         WorkState::paused, 600s, 27120s, false, {},
+         WorkState::paused,
+         600s,
+         27120s,
+         false,
+         {},
          QStringLiteral("state:2\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionStartTime:2026-02-16 "
                         "23:00:00\nsessionDate:2026-02-16\npauseTime:1771311605000\n"),
-         QStringLiteral("PAUSE: 2026-02-17 07:00:05\n"), at(kDay, QTime(7, 0, 5))},
+         QStringLiteral("PAUSE: 2026-02-17 07:00:05\n"),
+         at(kDay, QTime(7, 0, 5))},
         {"earlier day paused 7 h ago goes on",
          "state:2\nelapsedTimeSeconds:600\nsessionDate:2026-02-16\npauseTime:1771290005000\n",
-         WorkState::paused, 600s, 27120s, false, {}, QStringLiteral("unchanged")},
+         WorkState::paused,
+         600s,
+         27120s,
+         false,
+         {},
+         QStringLiteral("unchanged")},
         {"earlier day paused 8 h ago starts fresh",
          "state:2\nelapsedTimeSeconds:600\nsessionDate:2026-02-16\npauseTime:1771286405000\n",
-         WorkState::idle, 0s, 27720s, false, {},
+         WorkState::idle,
+         0s,
+         27720s,
+         false,
+         {},
          QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n")},
         // Saved on a day that has not come: the clock is behind, and the work is kept as it is.
         {"a later day is kept while the clock is behind",
          "state:2\nelapsedTimeSeconds:5\nsessionDate:2026-03-01\n",
-         WorkState::paused, 5s, 27715s, false, {}, QStringLiteral("unchanged")},
+         WorkState::paused,
+         5s,
+         27715s,
+         false,
+         {},
+         QStringLiteral("unchanged")},
         // A load that stops at a bad line keeps what it read, without the saved elapsed seconds,
         // and still settles: never running with a clock that stands still.
         {"bad state code stops the load and running becomes paused",
@@ -967,7 +999,8 @@ TEST_F(WorkTimeTrackerTest, LoadsTheStateFileAndSettlesTheDay)
         {"bad state code after overtime",
          "state:1\naccumulatedTime:28000\nstate:-1\nsessionDate:2026-02-16\n", WorkState::paused, 28000s,
          -280s, true, QStringLiteral("Error loading state: Invalid state code -1"),
-         QStringLiteral("state:2\nelapsedTimeSeconds:28000\naccumulatedTime:28000\npauseTime:1771315205000\n"),
+         QStringLiteral(
+             "state:2\nelapsedTimeSeconds:28000\naccumulatedTime:28000\npauseTime:1771315205000\n"),
          QStringLiteral("PAUSE: 2026-02-17 08:00:05\n")},
         {"bad state code after an earlier day still starts the new day",
          "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\nstate:7\n",
@@ -1117,10 +1150,7 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
         // A night shift paused after midnight, less than 8 h ago: the period goes on, paused then.
         {"PAUSE over a running file of an earlier day",
          "state:1\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\n",
-         "PAUSE: 2026-02-17 00:10:00\n",
-         WorkState::paused,
-         600s,
-         std::nullopt,
+         "PAUSE: 2026-02-17 00:10:00\n", WorkState::paused, 600s, std::nullopt,
          QStringLiteral("state:2\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionDate:2026-02-16\n"
                         "pauseTime:1771287000000\n"),
          QStringLiteral("the state file said running, now paused")},

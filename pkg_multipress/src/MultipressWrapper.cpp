@@ -289,7 +289,8 @@ QString MultipressWrapper::_worksheetForm(const MultipressBooking& booking, QorI
 
 MultipressBooking MultipressWrapper::_bookingOf(MultipressBooking::Transition transition, QorInstant at) const
 {
-    MultipressBooking booking{transition, at, selectedEmployeeId.value(), selectedOperationId.value(), {}, {}};
+    MultipressBooking booking{transition, at, selectedEmployeeId.value(), selectedOperationId.value(),
+                              {},         {}};
     if (const auto& list = operations.value()) {
         const auto found = std::find_if(list->begin(), list->end(), [&](const auto& candidate) {
             return candidate.operationNumber == booking.operationNumber;
@@ -308,7 +309,8 @@ QCoro::Task<> MultipressWrapper::_startOperation(MultipressBooking::Transition t
 }
 
 QCoro::Task<> MultipressWrapper::_stopOperation(MultipressBooking::Transition transition,
-                                                std::optional<QorInstant> at, std::optional<QorInstant> openedAt)
+                                                std::optional<QorInstant> at,
+                                                std::optional<QorInstant> openedAt)
 {
     if (selectedEmployeeId.value() <= 0 || selectedOperationId.value() <= 0)
         co_return;
@@ -451,8 +453,8 @@ QCoro::Task<> MultipressWrapper::_stopOperation(MultipressBooking booking)
                              .copyWith({.stopTime = _stopTimestamp(booking, day), .operationReady = true});
     // The id comes from the server: encoded, so it cannot add fields to the form.
     const QString id = payload.id ? percentEncoded(*payload.id, kUriComponentKept) : QStringLiteral("null");
-    const QString body =
-        _worksheetForm(booking, day) + QStringLiteral("&id=") + id + QStringLiteral("&data=") + dataOf(payload);
+    const QString body = _worksheetForm(booking, day) + QStringLiteral("&id=") + id +
+                         QStringLiteral("&data=") + dataOf(payload);
     const auto reply = co_await _client().client().postConnectorEmployeesHandleWorkSheets(body);
     if (!self)
         co_return;

@@ -41,7 +41,8 @@ TEST(QorAccessible, TheProgressBarIsReadAsWholePerCents)
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->minimumValue().toInt(), 0);
     EXPECT_EQ(value->maximumValue().toInt(), 100);
-    for (const auto& [share, percent] : {std::pair{0.0, 0}, {0.428, 42}, {0.999, 99}, {1.7, 100}, {-0.2, 0}}) {
+    for (const auto& [share, percent] :
+         {std::pair{0.0, 0}, {0.428, 42}, {0.999, 99}, {1.7, 100}, {-0.2, 0}}) {
         bar.setValue(share);
         EXPECT_EQ(value->currentValue().toInt(), percent) << share;
     }

@@ -24,7 +24,8 @@ inline QorInstant at(QTime time)
 // read through the references, so moving `real` and `slept` moves them.
 inline QorSteadyClocks followingClocks(const QorInstant& real, const std::chrono::microseconds& slept)
 {
-    return {[&real] { return real.time_since_epoch(); }, [&real, &slept] { return real.time_since_epoch() - slept; }};
+    return {[&real] { return real.time_since_epoch(); },
+            [&real, &slept] { return real.time_since_epoch() - slept; }};
 }
 
 inline QorSteadyClocks followingClocks(const QorInstant& real)

@@ -1,6 +1,7 @@
 #include "qor/ui_kit/pages/QorLicensePage.h"
 
 #include "qor/state/QorBareLayout.h"
+#include "qor/ui_kit/controls/QorDivider.h"
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/pages/QorPageHeader.h"
 #include "qor/ui_kit/scroll/QorScrollContainerV2.h"
@@ -18,10 +19,9 @@ namespace {
 QWidget* paragraphView(const QorLicenseParagraph& paragraph, const QColor& dividerColor)
 {
     if (paragraph.isSeparator()) {
-        auto* divider = new QFrame;
+        auto* divider = new QorDivider;
         divider->setObjectName(QStringLiteral("license.divider"));
-        divider->setFixedHeight(1);
-        divider->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(dividerColor.name()));
+        divider->setColor(dividerColor);
         return divider;
     }
     QorTextStyle style;

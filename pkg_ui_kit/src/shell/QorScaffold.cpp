@@ -5,6 +5,7 @@
 #include "qor/state/QorProvider.h"
 #include "qor/state/ReadContext.h"
 #include "qor/ui_kit/controls/QorButton.h"
+#include "qor/ui_kit/controls/QorDivider.h"
 #include "qor/ui_kit/controls/QorTooltip.h"
 #include "qor/ui_kit/layout/QorMeasureSize.h"
 #include "qor/ui_kit/localization/QorUiText.h"
@@ -101,9 +102,8 @@ QorScaffold::QorScaffold(QWidget* child, std::vector<QWidget*> headers, std::vec
     auto* pageLayout = static_cast<QVBoxLayout*>(_page->layout());
     for (auto* header : headers)
         pageLayout->addWidget(header);
-    auto* divider = new QFrame(_page);
+    auto* divider = new QorDivider(_page);
     divider->setObjectName(QStringLiteral("scaffold.divider"));
-    divider->setFixedHeight(1);
     pageLayout->addWidget(divider);
     // Scaffolds inside the body work on their own, non-root copy of the model.
     auto* body =
@@ -278,9 +278,7 @@ void QorScaffold::build()
     const int pageLeft = docked ? static_cast<int>(model.drawerWidth()) : 0;
     _page->setObjectName(model.rootScaffold() ? QStringLiteral("scaffold-true")
                                               : QStringLiteral("scaffold-false"));
-    _page->findChild<QFrame*>(QStringLiteral("scaffold.divider"))
-        ->setStyleSheet(
-            QStringLiteral("background: %1; border: none;").arg(colors.border.name(QColor::HexArgb)));
+    _page->findChild<QorDivider*>(QStringLiteral("scaffold.divider"))->setColor(colors.border);
     place(_page, QRect(pageLeft, 0, width - pageLeft, height), _duration);
 
     const bool overlay = _drawer && !model.fixedDrawer();

@@ -101,7 +101,8 @@ protected:
     // when the running stretch that the transition ends began (MultipressBooking::openedAt).
     QCoro::Task<>
     _stopOperation(MultipressBooking::Transition transition = MultipressBooking::Transition::pause,
-                   std::optional<QorInstant> at = std::nullopt, std::optional<QorInstant> openedAt = std::nullopt);
+                   std::optional<QorInstant> at = std::nullopt,
+                   std::optional<QorInstant> openedAt = std::nullopt);
     // One try of an opening booking: the worksheets of its day first, so a worksheet that an
     // earlier try did open is not opened twice. Throws when the connector fails.
     QCoro::Task<> _startOperation(MultipressBooking booking);
