@@ -416,12 +416,13 @@ void WorkTimeTrackerScreen::_build()
     items->addWidget(_buildBookingNotice());
     items->addWidget(_buildFileNotice());
 
+    // From the top, not centred: a notice that appears below the status line then moves none of
+    // the buttons above it under the pointer, and fits the default window without scrolling.
     auto* inset = new QWidget;
-    auto* centred = bareColumn(inset);
-    centred->setContentsMargins(20, 20, 20, 20);
-    centred->addStretch();
-    centred->addWidget(content);
-    centred->addStretch();
+    auto* column = bareColumn(inset);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->addWidget(content);
+    column->addStretch();
 
     auto* body = new QScrollArea;
     body->setObjectName(QStringLiteral("body"));

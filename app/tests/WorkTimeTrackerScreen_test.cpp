@@ -1114,12 +1114,15 @@ TEST_F(WorkTimeTrackerScreenTest, Screenshots)
         << "the whole notice is in view";
     tracker->bookingFailure.setValue(std::nullopt);
 
-    // A sleep while the timer ran, asked about below the status line.
+    // A sleep while the timer ran, asked about below the status line, moving nothing above it.
+    const auto pausePlace = [this] { return part(QStringLiteral("button.pause"))->mapTo(window, QPoint()); };
+    const QPoint pauseBefore = pausePlace();
     const QorInstant fellAsleep = at(QTime(17, 2));
     tracker->question.setValue(WorkTimeQuestion{WorkTimeQuestion::Kind::slept, fellAsleep,
                                                 fellAsleep + 14h + 59min, 2h + 13min + 7s, fellAsleep});
     settle();
     const QImage slept = shoot(QStringLiteral("sleep-question"));
+    EXPECT_EQ(pausePlace(), pauseBefore) << "the notice moved the buttons under the pointer";
     EXPECT_EQ(cardFill(slept, QStringLiteral("timeNotice")), orange.shade(50));
     EXPECT_EQ(test::buttonFill(slept, window, part<QorButton>(QStringLiteral("timeNotice.pause"))),
               orange.shade(600));
