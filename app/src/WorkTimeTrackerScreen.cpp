@@ -426,6 +426,8 @@ void WorkTimeTrackerScreen::_build()
 
     auto* body = new QScrollArea;
     body->setObjectName(QStringLiteral("body"));
+    // Scrolled by the wheel and by the focus moving through it; no stop of its own for Tab.
+    body->setFocusPolicy(Qt::NoFocus);
     body->setFrameShape(QFrame::NoFrame);
     body->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     body->setWidgetResizable(true);
@@ -999,6 +1001,8 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
     auto* dialog = new QorAlertDialog(title, content, {no, yes}, Qt::transparent, this);
     dialog->setObjectName(QStringLiteral("resetDialog"));
     dialog->setAccessibleName(QStringLiteral("Confirm Reset"));
+    // Read out with the dialog's name, as the question it asks.
+    dialog->setAccessibleDescription(content->text());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     *dialogHolder = dialog;
     dialog->open();

@@ -1010,6 +1010,24 @@ TEST_F(WorkTimeTrackerScreenTest, TabRunsFromTheMenuThroughTheTimerButtonsInRead
     EXPECT_EQ(order, names);
 }
 
+TEST_F(WorkTimeTrackerScreenTest, EveryTabStopHasANameAndTheBodyIsNone)
+{
+    chooseWork();
+    press(QStringLiteral("button.start"));
+    ASSERT_TRUE(waitUntil([&] { return tracker->state.value() == WorkState::running; }));
+    QStringList unnamed;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        const QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(widget);
+        if (!readable || readable->text(QAccessible::Name).isEmpty())
+            unnamed << widget->objectName() + QStringLiteral(" (") + QLatin1String(widget->metaObject()->className()) +
+                           QLatin1Char(')');
+    }
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(part(QStringLiteral("body"))->focusPolicy(), Qt::NoFocus);
+}
+
 // Pressing a button from the keyboard leaves the focus on the button that is lit next, not on
 // one that has just gone dark.
 TEST_F(WorkTimeTrackerScreenTest, TheKeyboardFocusMovesOnToTheNextLitButton)
