@@ -230,6 +230,7 @@ TEST(QorScaffoldKeyboardTest, TheOpenDrawerKeepsTheKeyboardAndEscapeGivesItBack)
     scaffold->openDrawer();
     settle();
     EXPECT_EQ(QApplication::focusWidget(), first);
+    EXPECT_FALSE(menu->isEnabledTo(root.get())) << "what lies behind the barrier can be operated";
     // Tab and Shift+Tab go round the drawer's controls, never behind the barrier.
     QTest::keyClick(first, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), second);
@@ -242,6 +243,7 @@ TEST(QorScaffoldKeyboardTest, TheOpenDrawerKeepsTheKeyboardAndEscapeGivesItBack)
     EXPECT_FALSE(scaffold->model().isDrawerOpen());
     settle();
     EXPECT_FALSE(drawer->isVisible());
+    EXPECT_TRUE(menu->isEnabledTo(root.get()));
     EXPECT_EQ(QApplication::focusWidget(), menu);
     // Closed, Escape means nothing to the scaffold.
     QTest::keyClick(menu, Qt::Key_Escape);

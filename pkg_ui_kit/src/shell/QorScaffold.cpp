@@ -343,8 +343,11 @@ void QorScaffold::followDrawerWithFocus(bool open)
         const QList<QWidget*> stops = drawerFocusStops();
         if (!stops.isEmpty())
             stops.first()->setFocus(Qt::OtherFocusReason);
+        // Behind the barrier nothing can be operated, by the keyboard or by assistive technology.
+        _page->setEnabled(false);
         return;
     }
+    _page->setEnabled(true);
     // Before the content hides: a focused widget that hides passes the focus on as Tab would.
     if (_focusBeforeDrawer && (!focused || _drawer->isAncestorOf(focused)))
         _focusBeforeDrawer->setFocus(Qt::OtherFocusReason);
