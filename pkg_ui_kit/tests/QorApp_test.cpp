@@ -1,6 +1,8 @@
 #include "QorTestWaits.h"
 #include "qor/core/QorBuildVersion.h"
 #include "qor/core/QorWaitFor.h"
+#include "qor/ui_kit/controls/QorButton.h"
+#include "qor/ui_kit/controls/QorKitButton.h"
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/localization/QorIntl.h"
 #include "qor/ui_kit/localization/QorLocalizations.h"
@@ -144,9 +146,10 @@ TEST_F(QorAppTest, NamedRoutesOpenAndCloseAbovetheHome)
         closed = true;
     }(navigator, closed);
     EXPECT_EQ(navigator->currentRouteName(), QStringLiteral("/failed"));
-    auto* back = navigator->currentPage()->findChild<QWidget*>(QStringLiteral("page.back"));
+    auto* back = navigator->currentPage()->findChild<QorButton*>(QStringLiteral("page.back"));
     ASSERT_NE(back, nullptr);
     QTest::qWait(0);
+    EXPECT_EQ(back->kitButton()->accessibleName(), QStringLiteral("Back"));
     navigator->pop();
     QTest::qWait(0);
     EXPECT_TRUE(closed);

@@ -23,6 +23,7 @@ TEST_F(PackageServerVersionTest, ClickOpensThePackagePage)
     // The kit's text, as the rest of the footer, not the system font.
     EXPECT_EQ(link->textFont().family(), QorTypography::kSansFamily);
     EXPECT_EQ(link->textFont().pixelSize(), 12);
+    EXPECT_EQ(control.findChild<QorButton*>()->kitButton()->accessibleName(), QStringLiteral("Download 0.0.4"));
     QTest::mouseClick(control.findChild<QorButton*>()->kitButton(), Qt::LeftButton);
     ASSERT_TRUE(test::eventually([&] { return !opened.isEmpty(); }));
     ASSERT_EQ(opened.size(), 1);

@@ -5,6 +5,7 @@
 #include "qor/state/QorProvider.h"
 #include "qor/ui_kit/controls/QorBlinkText.h"
 #include "qor/ui_kit/controls/QorButton.h"
+#include "qor/ui_kit/controls/QorKitButton.h"
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/theme/QorKitTheme.h"
 
@@ -52,10 +53,12 @@ void QorPackageServerVersion::_build()
     auto* blink = new QorBlinkText(*label, std::chrono::milliseconds(500),
                                    theme.colorScheme.primaryForeground, theme.colorScheme.destructive);
     blink->setObjectName(QStringLiteral("download"));
-    _row->addWidget(new QorButton(QorButtonMode::link, blink, [check = QPointer(_check)] {
+    auto* link = new QorButton(QorButtonMode::link, blink, [check = QPointer(_check)] {
         if (check)
             startUnawaited(check->ON_DownloadClick());
-    }));
+    });
+    link->kitButton()->setAccessibleName(*label);
+    _row->addWidget(link);
 }
 
 } // namespace qor
