@@ -1,4 +1,5 @@
 #include "QorScreenshotFolder.h"
+#include "QorTestWaits.h"
 #include "qor/app/ScreenPalette.h"
 #include "qor/app/WorkTimeTrackerApp.h"
 #include "qor/core/QorBuildVersion.h"
@@ -21,6 +22,7 @@
 #include "qor/ui_kit/theme/QorViewContext.h"
 #include "support/ScreenLook.h"
 
+#include <QAccessible>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -108,6 +110,19 @@ TEST_F(WorkTimeTrackerAppTest, F1OpensTheAboutPageWhoseLicenceTilesOpenTheLicenc
     settle();
     EXPECT_EQ(navigator->currentRouteName(), QStringLiteral("/license"));
     EXPECT_TRUE(navigator->currentPage()->isVisible());
+    navigator->pop();
+    settle();
+
+    // The keyboard and screen readers open them too: a named button that Tab reaches and Enter presses.
+    QWidget* tile = navigator->currentPage()->findChildren<QWidget*>(QStringLiteral("license.tile")).first();
+    const QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(tile);
+    EXPECT_EQ(readable->role(), QAccessible::Button);
+    EXPECT_FALSE(readable->text(QAccessible::Name).isEmpty());
+    EXPECT_TRUE(tile->focusPolicy() & Qt::TabFocus);
+    tile->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile, Qt::Key_Return);
+    ASSERT_TRUE(
+        test::eventually([&] { return navigator->currentRouteName() == QStringLiteral("/license"); }));
 }
 
 TEST_F(WorkTimeTrackerAppTest, BackFromAPageReturnsTheFocusWhereItWas)

@@ -1021,8 +1021,8 @@ TEST_F(WorkTimeTrackerScreenTest, EveryTabStopHasANameAndTheBodyIsNone)
             continue;
         const QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(widget);
         if (!readable || readable->text(QAccessible::Name).isEmpty())
-            unnamed << widget->objectName() + QStringLiteral(" (") + QLatin1String(widget->metaObject()->className()) +
-                           QLatin1Char(')');
+            unnamed << widget->objectName() + QStringLiteral(" (") +
+                           QLatin1String(widget->metaObject()->className()) + QLatin1Char(')');
     }
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(part(QStringLiteral("body"))->focusPolicy(), Qt::NoFocus);

@@ -15,9 +15,10 @@
 #include "qor/ui_kit/theme/QorTypography.h"
 #include "qor/ui_kit/version/QorBuildVersionText.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -27,15 +28,19 @@ namespace qor {
 
 namespace {
 
-// A list entry: title and subtitle at the left, a chevron at the right, the whole row tappable.
-class LicenseTile : public QWidget
+// A list entry: title and subtitle at the left, a chevron at the right, the whole row tappable. A
+// button, so that the keyboard and screen readers open it as the mouse does.
+class LicenseTile : public QAbstractButton
 {
 public:
-    LicenseTile(const QorLicensePackage& package, std::function<void()> onTap) : _onTap(std::move(onTap))
+    LicenseTile(const QorLicensePackage& package, std::function<void()> onTap)
     {
         setObjectName(QStringLiteral("license.tile"));
+        setAccessibleName(package.name);
+        setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
         setAttribute(Qt::WA_Hover);
+        connect(this, &QAbstractButton::clicked, this, std::move(onTap));
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(12, 8, 12, 8);
         auto* texts = new QVBoxLayout;
@@ -46,20 +51,22 @@ public:
         row->addWidget(new QorIcon(QorIcons::chevronsRight), 0, Qt::AlignVCenter);
     }
 
+    QSize sizeHint() const override { return layout()->sizeHint(); }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (underMouse())
+        if (underMouse() || hasFocus())
             QPainter(this).fillRect(rect(), colorScheme(this).accent);
     }
-    void mouseReleaseEvent(QMouseEvent* event) override
+    // Enter opens it as Space does.
+    void keyPressEvent(QKeyEvent* event) override
     {
-        if (rect().contains(event->position().toPoint()) && _onTap)
-            _onTap();
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            animateClick();
+        else
+            QAbstractButton::keyPressEvent(event);
     }
-
-private:
-    std::function<void()> _onTap;
 };
 
 } // namespace
