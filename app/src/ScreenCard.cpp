@@ -1,5 +1,7 @@
 #include "qor/app/ScreenCard.h"
 
+#include "qor/ui_kit/controls/QorAccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,13 +10,9 @@ namespace qor {
 
 namespace {
 
-QAccessibleInterface* cardFactory(const QString& className, QObject* object)
+QAccessibleInterface* readableCard(ScreenCard* card)
 {
-    if (className == QLatin1String("qor::ScreenCard") && object && object->isWidgetType()) {
-        auto* card = static_cast<ScreenCard*>(object);
-        return new QAccessibleWidget(card, card->readAs());
-    }
-    return nullptr;
+    return new QAccessibleWidget(card, card->readAs());
 }
 
 } // namespace
@@ -22,11 +20,7 @@ QAccessibleInterface* cardFactory(const QString& className, QObject* object)
 ScreenCard::ScreenCard(QColor fill, QColor edge, int inset, QWidget* parent)
     : QFrame(parent), _fill(std::move(fill)), _edge(std::move(edge))
 {
-    static const bool readable = [] {
-        QAccessible::installFactory(&cardFactory);
-        return true;
-    }();
-    Q_UNUSED(readable);
+    installAccessibleFactory<ScreenCard, &readableCard>();
     setContentsMargins(inset, inset, inset, inset);
 }
 

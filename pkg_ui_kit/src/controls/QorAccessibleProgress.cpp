@@ -1,5 +1,6 @@
 #include "QorAccessibleProgress.h"
 
+#include "qor/ui_kit/controls/QorAccessibleFactory.h"
 #include "qor/ui_kit/controls/QorLinearProgressIndicator.h"
 
 #include <algorithm>
@@ -9,11 +10,9 @@ namespace qor {
 
 namespace {
 
-QAccessibleInterface* progressFactory(const QString& className, QObject* object)
+QAccessibleInterface* readableProgress(QorLinearProgressIndicator* bar)
 {
-    if (className == QLatin1String("qor::QorLinearProgressIndicator") && object && object->isWidgetType())
-        return new QorAccessibleProgress(static_cast<QorLinearProgressIndicator*>(object));
-    return nullptr;
+    return new QorAccessibleProgress(bar);
 }
 
 } // namespace
@@ -24,11 +23,7 @@ QorAccessibleProgress::QorAccessibleProgress(QorLinearProgressIndicator* bar)
 
 void QorAccessibleProgress::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&progressFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<QorLinearProgressIndicator, &readableProgress>();
 }
 
 int QorAccessibleProgress::percentOf(double value)

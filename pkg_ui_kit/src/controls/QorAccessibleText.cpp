@@ -1,16 +1,15 @@
 #include "QorAccessibleText.h"
 
+#include "qor/ui_kit/controls/QorAccessibleFactory.h"
 #include "qor/ui_kit/controls/QorText.h"
 
 namespace qor {
 
 namespace {
 
-QAccessibleInterface* textFactory(const QString& className, QObject* object)
+QAccessibleInterface* readableText(QorText* text)
 {
-    if (className == QLatin1String("qor::QorText") && object && object->isWidgetType())
-        return new QorAccessibleText(static_cast<QorText*>(object));
-    return nullptr;
+    return new QorAccessibleText(text);
 }
 
 } // namespace
@@ -20,11 +19,7 @@ QorAccessibleText::QorAccessibleText(QorText* text) : QAccessibleWidget(text, QA
 
 void QorAccessibleText::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&textFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    installAccessibleFactory<QorText, &readableText>();
 }
 
 const QString& QorAccessibleText::_shown() const

@@ -1,27 +1,23 @@
 #include "qor/ui_kit/controls/QorDivider.h"
 
+#include "qor/ui_kit/controls/QorAccessibleFactory.h"
+
 #include <QAccessibleWidget>
 
 namespace qor {
 
 namespace {
 
-QAccessibleInterface* dividerFactory(const QString& className, QObject* object)
+QAccessibleInterface* readableDivider(QorDivider* divider)
 {
-    if (className == QLatin1String("qor::QorDivider") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Separator);
-    return nullptr;
+    return new QAccessibleWidget(divider, QAccessible::Separator);
 }
 
 } // namespace
 
 QorDivider::QorDivider(QWidget* parent) : QFrame(parent)
 {
-    static const bool readable = [] {
-        QAccessible::installFactory(&dividerFactory);
-        return true;
-    }();
-    Q_UNUSED(readable);
+    installAccessibleFactory<QorDivider, &readableDivider>();
     setFixedHeight(1);
 }
 
