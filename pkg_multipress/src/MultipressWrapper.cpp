@@ -71,6 +71,26 @@ MultipressClient& MultipressWrapper::_client() const
     return *_multipress;
 }
 
+bool MultipressWrapper::chooseEmployee(qint64 employeeNumber)
+{
+    if (_sessionActive()) {
+        error(_logger(), QStringLiteral("No change of employee while a session is active"));
+        return false;
+    }
+    selectedEmployeeId.setValue(employeeNumber);
+    return true;
+}
+
+bool MultipressWrapper::chooseOperation(qint64 operationNumber)
+{
+    if (_sessionActive()) {
+        error(_logger(), QStringLiteral("No change of operation while a session is active"));
+        return false;
+    }
+    selectedOperationId.setValue(operationNumber);
+    return true;
+}
+
 void MultipressWrapper::_loadEmployees()
 {
     trace(_logger());
@@ -344,22 +364,21 @@ QCoro::Task<> MultipressWrapper::retryBookings()
     return _queue.run([this] { return _sendWaitingBookings(); });
 }
 
-QCoro::Task<> MultipressWrapper::skipRefusedBooking()
+QCoro::Task<> MultipressWrapper::skipFailedBooking()
 {
-    const auto& failure = bookingFailure.value();
-    std::optional<MultipressBooking> refused;
-    if (failure && failure->lasts() && !_waiting.empty())
-        refused = _waiting.front();
+    std::optional<MultipressBooking> failed;
+    if (bookingFailure.value() && !_waiting.empty())
+        failed = _waiting.front();
     // Not a coroutine: a capturing lambda in an awaited expression is destroyed twice by GCC 12.
-    return _queue.run([this, refused] { return _skipBooking(refused); });
+    return _queue.run([this, failed] { return _skipBooking(failed); });
 }
 
-QCoro::Task<> MultipressWrapper::_skipBooking(std::optional<MultipressBooking> refused)
+QCoro::Task<> MultipressWrapper::_skipBooking(std::optional<MultipressBooking> failed)
 {
-    if (!refused || _waiting.empty() || _waiting.front() != *refused)
+    if (!failed || _waiting.empty() || _waiting.front() != *failed)
         co_return;
-    error(_logger(), QStringLiteral("Skipped a booking that the connector refused: ") +
-                         QString::fromStdString(refused->toJson().dump()));
+    error(_logger(), QStringLiteral("Skipped a booking that did not reach the connector: ") +
+                         QString::fromStdString(failed->toJson().dump()));
     _waiting.erase(_waiting.begin());
     _saveJournal();
     co_await _sendWaitingBookings();

@@ -1,14 +1,17 @@
 #include "QorTestPrinters.h"
 #include "qor/core/QorHttpClient.h"
+#include "qor/core/QorLogger.h"
 #include "qor/core/QorWaitFor.h"
 #include "qor/multipress/HttpLoggingInterceptor.h"
 #include "qor/multipress/MultipressClient.h"
+#include "qor/multipress/MultipressConnectorError.h"
 #include "qor/multipress/MultipressJsonException.h"
 #include "support/FakeConnector.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace qor;
 using qor::test::FakeConnector;
@@ -235,4 +238,76 @@ TEST_F(ClientApiTest, aLongBodyIsPrintedUpToItsLimitAndSaysHowMuchWasLeftOut)
     EXPECT_EQ(data[0], QStringLiteral("[HTTP][DATA]") + QString(limit - 1, QLatin1Char('a')));
     EXPECT_EQ(data[1], QStringLiteral("[HTTP][DATA]... 1002 more bytes not shown"));
     EXPECT_EQ(data[2], QStringLiteral("[HTTP][DATA]text/plain; charset=utf-8, 6 bytes not shown"));
+}
+
+// MultiPress says no in a 200 reply with its own error number and text.
+TEST_F(ClientApiTest, anErrorNumberInTheReplyFailsTheCallWithMultiPressText)
+{
+    connector.answer(QStringLiteral("GET ") + kListPath,
+                     {200, "application/json",
+                      R"({"errornumber":17,"errortext":"Database\u001b[2J locked\n","employees":[]})"});
+    connector.answer(QStringLiteral("GET ") + kInfoPath,
+                     {200, "application/json", R"({"errornumber":0,"errortext":"","operations":[]})"});
+    connector.answer(QStringLiteral("GET ") + kSheetsPath,
+                     {200, "application/json",
+                      QByteArray(R"({"errornumber":17,"errortext":")") + QByteArray(500, 'x') + "\"}"});
+
+    try {
+        waitForResult(api().getConnectorEmployeesGetEmployeesList());
+        ADD_FAILURE() << "the list did not fail";
+    } catch (const MultipressConnectorError& error) {
+        EXPECT_EQ(error.number(), 17);
+        EXPECT_EQ(error.text(), QStringLiteral("Database[2J locked"));
+    }
+    EXPECT_TRUE(waitForResult(api().getConnectorEmployeesGetEmployeeInfo(1)).data.operations)
+        << "error number 0 is no error";
+    try {
+        waitForResult(api().getConnectorEmployeesHandleWorkSheets(QorInstant{}, 1));
+        ADD_FAILURE() << "the worksheets did not fail";
+    } catch (const MultipressConnectorError& error) {
+        EXPECT_EQ(error.text().size(), MultipressConnectorError::kMaxTextLength) << "shortened";
+    }
+}
+
+// One record that cannot be read costs only itself; so does one that repeats an earlier one's id.
+TEST_F(ClientApiTest, aBadRecordIsLeftOutOfItsListWithOneLineNamingIt)
+{
+    QStringList logs;
+    const QorLogListener previous =
+        setRootLogListener([&logs](const QorLogRecord& record) { logs << record.message; });
+    connector.answer(QStringLiteral("GET ") + kListPath,
+                     {200, "application/json", R"({"employees":[{"employee_number":1,"name":"Ann"},
+                         {"employee_number":"two"},{"employee_number":9223372036854775808},
+                         {"employee_number":1,"name":"Ann again"},{"employee_number":3,"department":7},
+                         {"employee_number":9223372036854775807}]})"});
+    connector.answer(
+        QStringLiteral("GET ") + kInfoPath,
+        {200, "application/json", R"({"operations":[{"operation_number":5},{"operation_number":1e300}]})"});
+    connector.answer(QStringLiteral("GET ") + kSheetsPath,
+                     {200, "application/json", R"([{"id":"w1"},{"id":"w1"},{"id":7},{"id":"w2"}])"});
+
+    const auto list = waitForResult(api().getConnectorEmployeesGetEmployeesList());
+    ASSERT_EQ(list.data.employees->size(), 2u);
+    EXPECT_EQ(list.data.employees->at(0).name, QStringLiteral("Ann"));
+    EXPECT_EQ(list.data.employees->at(1).employeeNumber, std::numeric_limits<qint64>::max());
+    const auto info = waitForResult(api().getConnectorEmployeesGetEmployeeInfo(1));
+    ASSERT_EQ(info.data.operations->size(), 1u);
+    const auto sheets = waitForResult(api().getConnectorEmployeesHandleWorkSheets(QorInstant{}, 1));
+    ASSERT_EQ(sheets.data.size(), 2u);
+    EXPECT_EQ(sheets.data[1].id, QStringLiteral("w2"));
+
+    const QString expected[] = {QStringLiteral("employees[1]"),  QStringLiteral("employees[2]"),
+                                QStringLiteral("employees[3]"),  QStringLiteral("employees[4]"),
+                                QStringLiteral("operations[1]"), QStringLiteral("worksheets[1]"),
+                                QStringLiteral("worksheets[2]")};
+    ASSERT_EQ(logs.size(), std::size(expected)) << logs.join(QLatin1Char('\n')).toStdString();
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_THAT(logs[int(i)].toStdString(), HasSubstr("Left out " + expected[i].toStdString())) << i;
+    EXPECT_THAT(logs[1].toStdString(), HasSubstr("in range")) << "2^63 does not wrap to a negative number";
+
+    // A list with nothing readable fails as a whole.
+    connector.answer(QStringLiteral("GET ") + kListPath,
+                     {200, "application/json", R"({"employees":[{"employee_number":"x"},{"name":7}]})"});
+    EXPECT_THROW(waitForResult(api().getConnectorEmployeesGetEmployeesList()), MultipressJsonException);
+    setRootLogListener(previous);
 }

@@ -73,6 +73,9 @@ public:
     QCoro::Task<> pauseAtQuestion();
     void dispose();
 
+protected:
+    bool _sessionActive() const override { return state.value() != WorkState::idle; }
+
 private:
     void _startTimer();
     void _stopTimer();

@@ -58,6 +58,9 @@ private:
     QWidget* _buildStatisticsRow();
     QWidget* _buildOvertimeWarning();
     QWidget* _buildStatusIndicator();
+    // Says below the status that nothing is booked while no employee or operation is chosen. Made
+    // in its parent, as it may be shown before it joins the layout.
+    QWidget* _buildSelectionHint(QWidget* parent);
     // Below the status line: the first booking that did not reach the connector, with Retry; or,
     // without connector settings, one quiet line saying the timer runs without it.
     QWidget* _buildBookingNotice();
