@@ -73,21 +73,21 @@ MultipressClient& MultipressWrapper::_client() const
 
 bool MultipressWrapper::chooseEmployee(qint64 employeeNumber)
 {
-    if (_sessionActive()) {
-        error(_logger(), QStringLiteral("No change of employee while a session is active"));
-        return false;
-    }
-    selectedEmployeeId.setValue(employeeNumber);
-    return true;
+    return _choose(selectedEmployeeId, employeeNumber, QStringLiteral("employee"));
 }
 
 bool MultipressWrapper::chooseOperation(qint64 operationNumber)
 {
+    return _choose(selectedOperationId, operationNumber, QStringLiteral("operation"));
+}
+
+bool MultipressWrapper::_choose(QorValueNotifier<qint64>& selected, qint64 number, const QString& what)
+{
     if (_sessionActive()) {
-        error(_logger(), QStringLiteral("No change of operation while a session is active"));
+        error(_logger(), QStringLiteral("No change of %1 while a session is active").arg(what));
         return false;
     }
-    selectedOperationId.setValue(operationNumber);
+    selected.setValue(number);
     return true;
 }
 

@@ -180,6 +180,7 @@ protected:
 
 private:
     MultipressClient& _client() const;
+    bool _choose(QorValueNotifier<qint64>& selected, qint64 number, const QString& what);
 };
 
 } // namespace qor
