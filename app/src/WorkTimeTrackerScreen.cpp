@@ -636,8 +636,7 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
     // Any failure may stay however often it is retried: without a way past it, every later
     // booking would wait behind it for good.
     auto* skipLabel = new QorText(QString(), merged({typography.small, {.color = red.shade(800)}}));
-    auto* skip = new QorButton(QorButtonMode::link, skipLabel,
-                               [this] { startUnawaited(_tracker->skipFailedBooking()); });
+    auto* skip = new QorButton(QorButtonMode::link, skipLabel, [this] { startUnawaited(_confirmSkip()); });
     skip->setObjectName(QStringLiteral("bookingNotice.skip"));
     items->addWidget(skip, 0, Qt::AlignVCenter);
     items->addWidget(retry, 0, Qt::AlignVCenter);
@@ -872,7 +871,6 @@ QCoro::Task<> WorkTimeTrackerScreen::ON_Resume()
 
 QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
 {
-    const QorCustomerScheme& scheme = customerScheme(this);
     auto* title = new QWidget;
     auto* titleRow = bareRow(title, kGap);
     titleRow->addWidget(
@@ -884,32 +882,62 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
                                                "stop the current session and save it to the log file."),
                                 QorTextStyle{.fontSize = 14});
 
+    QorAlertDialog* dialog = _openQuestion(
+        QStringLiteral("resetDialog"), title, QStringLiteral("Confirm Reset"), content, QStringLiteral("No"),
+        QStringLiteral("Yes"), [this] { startUnawaited(_tracker->reset()); });
+    co_await QorNextSignal(dialog, &QDialog::finished);
+}
+
+QCoro::Task<> WorkTimeTrackerScreen::_confirmSkip()
+{
+    const auto& failure = _tracker->bookingFailure.value();
+    if (!failure)
+        co_return;
+    const QorUiText& texts = uiTextOf(this);
+    const QString title = _notBookedText(texts, failure->transition);
+    // The booking's own time: the one given up may not be the last the user made.
+    const QString when = failure->time
+                             ? toLocalDateTime(*failure->time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                             : QString();
+    QorAlertDialog* dialog = _openQuestion(
+        QStringLiteral("skipDialog"), new QorText(title), title,
+        new QorText(texts.skipQuestion(when), QorTextStyle{.fontSize = 14}), texts.keepBooking(),
+        texts.skip(), [this] { startUnawaited(_tracker->skipFailedBooking()); });
+    co_await QorNextSignal(dialog, &QDialog::finished);
+}
+
+QorAlertDialog* WorkTimeTrackerScreen::_openQuestion(const QString& name, QWidget* title,
+                                                     const QString& spokenTitle, QWidget* content,
+                                                     const QString& no, const QString& yes,
+                                                     std::function<void()> onYes)
+{
+    const QorCustomerScheme& scheme = customerScheme(this);
     // The buttons are made before the dialog they close.
     auto dialogHolder = std::make_shared<QPointer<QorAlertDialog>>();
-    auto* no = _accessible(QorButton::filled(QStringLiteral("No"), scheme.dangerColor(),
-                                             [dialogHolder] {
-                                                 if (*dialogHolder)
-                                                     (*dialogHolder)->reject();
-                                             }),
-                           QStringLiteral("No"));
-    no->setObjectName(QStringLiteral("resetDialog.no"));
-    auto* yes = _accessible(QorButton::filled(QStringLiteral("Yes"), scheme.confirmColor(),
-                                              [this, dialogHolder] {
-                                                  if (*dialogHolder)
-                                                      (*dialogHolder)->accept();
-                                                  startUnawaited(_tracker->reset());
-                                              }),
-                            QStringLiteral("Yes"));
-    yes->setObjectName(QStringLiteral("resetDialog.yes"));
+    auto* noButton = _accessible(QorButton::filled(no, scheme.dangerColor(),
+                                                   [dialogHolder] {
+                                                       if (*dialogHolder)
+                                                           (*dialogHolder)->reject();
+                                                   }),
+                                 no);
+    noButton->setObjectName(name + QStringLiteral(".no"));
+    auto* yesButton = _accessible(QorButton::filled(yes, scheme.confirmColor(),
+                                                    [dialogHolder, onYes = std::move(onYes)] {
+                                                        if (*dialogHolder)
+                                                            (*dialogHolder)->accept();
+                                                        onYes();
+                                                    }),
+                                  yes);
+    yesButton->setObjectName(name + QStringLiteral(".yes"));
 
-    auto* dialog = new QorAlertDialog(title, content, {no, yes}, Qt::transparent, this);
-    dialog->setObjectName(QStringLiteral("resetDialog"));
-    dialog->setAccessibleName(QStringLiteral("Confirm Reset"));
+    auto* dialog = new QorAlertDialog(title, content, {noButton, yesButton}, Qt::transparent, this);
+    dialog->setObjectName(name);
+    dialog->setAccessibleName(spokenTitle);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     *dialogHolder = dialog;
     dialog->open();
-    no->kitButton()->setFocus(Qt::OtherFocusReason);
-    co_await QorNextSignal(dialog, &QDialog::finished);
+    noButton->kitButton()->setFocus(Qt::OtherFocusReason);
+    return dialog;
 }
 
 QWidget* WorkTimeTrackerScreen::_buildDrawer()

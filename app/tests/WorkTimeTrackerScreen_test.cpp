@@ -720,7 +720,22 @@ TEST_F(WorkTimeTrackerScreenTest, ARefusedBookingCanBeSkippedSoThatTheOnesBehind
 
     connector.failStatus = 0;
     connector.takeRequests();
+    // A question first, naming the booking by its own time; keeping it changes nothing.
+    const auto question = [this] { return window->findChild<QorAlertDialog*>(QStringLiteral("skipDialog")); };
     press(QStringLiteral("bookingNotice.skip"));
+    ASSERT_TRUE(waitUntil([&] { return question() && question()->isVisible(); }));
+    EXPECT_EQ(question()->accessibleName(), QStringLiteral("Start not booked in MultiPress"));
+    const auto texts = question()->findChildren<QorText*>();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QorText* text) {
+        return text->text().startsWith(QStringLiteral("Give up the booking of 2026-03-02 08:00:00?"));
+    }));
+    question()->findChild<QorButton*>(QStringLiteral("skipDialog.no"))->kitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !question(); }));
+    EXPECT_EQ(tracker->waitingBookings(), 2u);
+
+    press(QStringLiteral("bookingNotice.skip"));
+    ASSERT_TRUE(waitUntil([&] { return question() && question()->isVisible(); }));
+    question()->findChild<QorButton*>(QStringLiteral("skipDialog.yes"))->kitButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, 5000));
     // The start was given up; the pause behind it found no worksheet to close.
     EXPECT_EQ(connector.takeRequests(), QStringList({QStringLiteral("GET handleWorkSheets")}));

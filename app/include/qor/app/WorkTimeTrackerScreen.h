@@ -17,6 +17,7 @@
 namespace qor {
 
 class DesktopPresence;
+class QorAlertDialog;
 class QorButton;
 class QorScaffold;
 class QorUiText;
@@ -81,6 +82,12 @@ private:
     QCoro::Task<> ON_Pause();
     QCoro::Task<> ON_Resume();
     QCoro::Task<> _showResetDialog();
+    // Asks before the failed booking is given up, naming its transition and time.
+    QCoro::Task<> _confirmSkip();
+    // Opens a modal question over the screen: `no` closes it, `yes` closes it and runs onYes.
+    QorAlertDialog* _openQuestion(const QString& name, QWidget* title, const QString& spokenTitle,
+                                  QWidget* content, const QString& no, const QString& yes,
+                                  std::function<void()> onYes);
     QCoro::Task<> ON_EmployeeSelected(std::optional<EmployeesGetEmployeesListResponseEmployee> employee);
     void ON_OperationSelected(std::optional<EmployeesGetEmployeeInfoResponseOperation> operation);
 

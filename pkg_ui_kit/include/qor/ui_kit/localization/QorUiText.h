@@ -37,8 +37,10 @@ public:
     // How many bookings wait in all, when more than one does.
     virtual QString bookingsWaiting(int count) const = 0;
     virtual QString retry() const = 0;
-    // Gives up the booking that failed.
+    // Gives up the booking that failed, after a question naming the booking's time.
     virtual QString skip() const = 0;
+    virtual QString skipQuestion(const QString& time) const = 0;
+    virtual QString keepBooking() const = 0;
     // Below the status while no employee or no operation is chosen: before a start, with an offer
     // to choose (chooseWork); during a session that began so.
     virtual QString nothingWillBeBooked() const = 0;

@@ -41,6 +41,13 @@ public:
     }
     QString retry() const override { return QStringLiteral("Retry"); }
     QString skip() const override { return QStringLiteral("Skip"); }
+    QString skipQuestion(const QString& time) const override
+    {
+        return QStringLiteral(
+                   "Give up the booking of %1? MultiPress will not get it; the bookings behind it go on.")
+            .arg(time);
+    }
+    QString keepBooking() const override { return QStringLiteral("Keep"); }
     QString nothingWillBeBooked() const override
     {
         return QStringLiteral("Nothing will be booked in MultiPress without an employee and an operation");

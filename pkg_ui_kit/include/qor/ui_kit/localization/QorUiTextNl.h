@@ -44,6 +44,13 @@ public:
     }
     QString retry() const override { return QStringLiteral("Opnieuw"); }
     QString skip() const override { return QStringLiteral("Overslaan"); }
+    QString skipQuestion(const QString& time) const override
+    {
+        return QStringLiteral(
+                   "De boeking van %1 opgeven? MultiPress krijgt hem niet; de boekingen erachter gaan door.")
+            .arg(time);
+    }
+    QString keepBooking() const override { return QStringLiteral("Houden"); }
     QString nothingWillBeBooked() const override
     {
         return QStringLiteral("Zonder medewerker en bewerking wordt niets in MultiPress geboekt");
