@@ -18,15 +18,9 @@ const QString kEmployeesListPath = QStringLiteral("/connector/employees/getEmplo
 const QString kEmployeeInfoPath = QStringLiteral("/connector/employees/getEmployeeInfo");
 const QString kWorksheetsPath = QStringLiteral("/connector/employees/handleWorkSheets");
 
-// MultiPress says no with a 200 status and its own error number and text in the reply.
-void throwIfRefused(const std::optional<qint64>& number, const std::optional<QString>& text)
-{
-    if (number && *number != 0)
-        throw MultipressConnectorError(*number, text.value_or(QString()));
-}
-
-// The same for a reply that is not read as a record: a number or a text of another type is no
-// error number.
+// MultiPress says no with a 200 status and its own error number and text in the reply. Looked
+// for before the reply is read as records, so that its no is not taken for an unreadable reply; a
+// number or a text of another type is no error number.
 void throwIfRefused(const nlohmann::ordered_json& reply)
 {
     if (!reply.is_object())
@@ -38,7 +32,8 @@ void throwIfRefused(const nlohmann::ordered_json& reply)
         multipress_json::readField(reply, "errortext", text);
     } catch (const MultipressJsonException&) {
     }
-    throwIfRefused(number, text);
+    if (number && *number != 0)
+        throw MultipressConnectorError(*number, text.value_or(QString()));
 }
 
 } // namespace
@@ -87,9 +82,9 @@ ClientApiImpl::getConnectorEmployeesGetEmployeesList(std::optional<QString> filt
     auto request = _request(QStringLiteral("GET"), kEmployeesListPath,
                             {{QStringLiteral("filter"), filter}, {QStringLiteral("lastupdate"), lastupdate}});
     const auto response = co_await _dio().fetch(std::move(request));
-    auto list = EmployeesGetEmployeesListResponse::fromJson(response.data);
-    throwIfRefused(list.errornumber, list.errortext);
-    co_return MultipressReply<EmployeesGetEmployeesListResponse>{std::move(list)};
+    throwIfRefused(response.data);
+    co_return MultipressReply<EmployeesGetEmployeesListResponse>{
+        EmployeesGetEmployeesListResponse::fromJson(response.data)};
 }
 
 QCoro::Task<MultipressReply<EmployeesGetEmployeeInfoResponse>>
@@ -99,9 +94,9 @@ ClientApiImpl::getConnectorEmployeesGetEmployeeInfo(qint64 employeeNumber, std::
         QStringLiteral("GET"), kEmployeeInfoPath,
         {{QStringLiteral("employee_number"), QString::number(employeeNumber)}, {QStringLiteral("id"), id}});
     const auto response = co_await _dio().fetch(std::move(request));
-    auto details = EmployeesGetEmployeeInfoResponse::fromJson(response.data);
-    throwIfRefused(details.errornumber, details.errortext);
-    co_return MultipressReply<EmployeesGetEmployeeInfoResponse>{std::move(details)};
+    throwIfRefused(response.data);
+    co_return MultipressReply<EmployeesGetEmployeeInfoResponse>{
+        EmployeesGetEmployeeInfoResponse::fromJson(response.data)};
 }
 
 QCoro::Task<MultipressReply<std::vector<EmployeesHandleWorksheetsGetResponse>>>
@@ -114,10 +109,10 @@ ClientApiImpl::getConnectorEmployeesHandleWorkSheets(QorInstant date, qint64 emp
     throwIfRefused(response.data);
     if (!response.data.is_array())
         throw MultipressJsonException("The worksheet list is not a JSON array");
+    for (const auto& element : response.data)
+        throwIfRefused(element);
     auto worksheets =
         multipress_json::readRecords<EmployeesHandleWorksheetsGetResponse>(response.data, "worksheets");
-    for (const auto& worksheet : worksheets)
-        throwIfRefused(worksheet.errornumber, worksheet.errortext);
     co_return MultipressReply<std::vector<EmployeesHandleWorksheetsGetResponse>>{std::move(worksheets)};
 }
 

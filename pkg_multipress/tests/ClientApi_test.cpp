@@ -245,7 +245,7 @@ TEST_F(ClientApiTest, anErrorNumberInTheReplyFailsTheCallWithMultiPressText)
 {
     connector.answer(QStringLiteral("GET ") + kListPath,
                      {200, "application/json",
-                      R"({"errornumber":17,"errortext":"Database\u001b[2J locked\n","employees":[]})"});
+                      R"({"errornumber":17,"errortext":"Database\u001b[2J locked\n","employees":"none"})"});
     connector.answer(QStringLiteral("GET ") + kInfoPath,
                      {200, "application/json", R"({"errornumber":0,"errortext":"","operations":[]})"});
     connector.answer(QStringLiteral("GET ") + kSheetsPath,
@@ -267,6 +267,11 @@ TEST_F(ClientApiTest, anErrorNumberInTheReplyFailsTheCallWithMultiPressText)
     } catch (const MultipressConnectorError& error) {
         EXPECT_EQ(error.text().size(), MultipressConnectorError::kMaxTextLength) << "shortened";
     }
+    // Also as an entry of the list, even one that could not be read as a worksheet.
+    connector.answer(QStringLiteral("GET ") + kSheetsPath,
+                     {200, "application/json", R"([{"id":"w1"},{"errornumber":5,"errortext":"No","id":7}])"});
+    EXPECT_THROW(waitForResult(api().getConnectorEmployeesHandleWorkSheets(QorInstant{}, 1)),
+                 MultipressConnectorError);
 }
 
 // One record that cannot be read costs only itself; so does one that repeats an earlier one's id.
