@@ -907,7 +907,7 @@ QCoro::Task<> WorkTimeTrackerScreen::_confirmSkip()
 }
 
 QorAlertDialog* WorkTimeTrackerScreen::_openQuestion(const QString& name, QWidget* title,
-                                                     const QString& spokenTitle, QWidget* content,
+                                                     const QString& spokenTitle, QorText* content,
                                                      const QString& no, const QString& yes,
                                                      std::function<void()> onYes)
 {
@@ -933,6 +933,8 @@ QorAlertDialog* WorkTimeTrackerScreen::_openQuestion(const QString& name, QWidge
     auto* dialog = new QorAlertDialog(title, content, {noButton, yesButton}, Qt::transparent, this);
     dialog->setObjectName(name);
     dialog->setAccessibleName(spokenTitle);
+    // Read out with the dialog's name, as the question it asks.
+    dialog->setAccessibleDescription(content->text());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     *dialogHolder = dialog;
     dialog->open();

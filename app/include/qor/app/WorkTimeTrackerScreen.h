@@ -20,6 +20,7 @@ class DesktopPresence;
 class QorAlertDialog;
 class QorButton;
 class QorScaffold;
+class QorText;
 class QorUiText;
 class QorValuesNotifier;
 class ScreenPalette;
@@ -86,7 +87,7 @@ private:
     QCoro::Task<> _confirmSkip();
     // Opens a modal question over the screen: `no` closes it, `yes` closes it and runs onYes.
     QorAlertDialog* _openQuestion(const QString& name, QWidget* title, const QString& spokenTitle,
-                                  QWidget* content, const QString& no, const QString& yes,
+                                  QorText* content, const QString& no, const QString& yes,
                                   std::function<void()> onYes);
     QCoro::Task<> ON_EmployeeSelected(std::optional<EmployeesGetEmployeesListResponseEmployee> employee);
     void ON_OperationSelected(std::optional<EmployeesGetEmployeeInfoResponseOperation> operation);
