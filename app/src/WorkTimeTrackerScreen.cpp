@@ -201,10 +201,10 @@ private:
 
 // A select over one of the connector's lists whose chosen value is the record with the selected id.
 template <class T>
-QWidget* recordSelect(const QString& name, const QString& spokenName,
-                      QorValueNotifier<std::shared_ptr<const std::vector<T>>>& list,
-                      QorValueNotifier<qint64>& selectedId, std::optional<qint64> T::*identity,
-                      std::optional<QString> T::*text, std::function<void(std::optional<T>)> onChange)
+QorSelectBase* recordSelect(const QString& name, const QString& spokenName,
+                            QorValueNotifier<std::shared_ptr<const std::vector<T>>>& list,
+                            QorValueNotifier<qint64>& selectedId, std::optional<qint64> T::*identity,
+                            std::optional<QString> T::*text, std::function<void(std::optional<T>)> onChange)
 {
     const auto textOf = [text](const T& record) { return (record.*text).value_or(QStringLiteral("--")); };
     const auto items = [&list] { return list.value() ? *list.value() : std::vector<T>{}; };
@@ -412,6 +412,7 @@ void WorkTimeTrackerScreen::_build()
         items->addWidget(_buildOvertimeWarning());
     items->addWidget(_buildControlButtons());
     items->addWidget(_buildStatusIndicator());
+    items->addWidget(_buildSelectionHint(content));
     items->addWidget(_buildTimeNotice());
     items->addWidget(_buildBookingNotice());
     items->addWidget(_buildFileNotice());
@@ -642,6 +643,43 @@ QWidget* WorkTimeTrackerScreen::_buildStatusIndicator()
     return card;
 }
 
+QWidget* WorkTimeTrackerScreen::_buildSelectionHint(QWidget* parent)
+{
+    const QorTypography typography = QorKitTheme::of(this).typography;
+    auto* line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("selectionHint"));
+    auto* row = bareRow(line, kGap);
+    row->addStretch();
+    auto* text =
+        new QorText(QString(), merged({typography.small, {.color = ScreenPalette::gray.shade(500)}}));
+    text->setObjectName(QStringLiteral("selectionHint.text"));
+    row->addWidget(text, 0, Qt::AlignVCenter);
+    auto* chooseLabel =
+        new QorText(QString(), merged({typography.small, {.color = ScreenPalette::blue.shade(600)}}));
+    auto* choose = new QorButton(QorButtonMode::link, chooseLabel, [this] {
+        if (_scaffold)
+            _scaffold->openDrawer();
+    });
+    choose->setObjectName(QStringLiteral("selectionHint.choose"));
+    row->addWidget(choose, 0, Qt::AlignVCenter);
+    row->addStretch();
+    const auto refresh = [this, line, text, choose, chooseLabel] {
+        const QorUiText& texts = uiTextOf(this);
+        const bool chosen =
+            _tracker->selectedEmployeeId.value() > 0 && _tracker->selectedOperationId.value() > 0;
+        const bool idle = _tracker->state.value() == WorkState::idle;
+        // Without a connector a line of its own says so already.
+        line->setHidden(chosen || _withoutMultipress);
+        choose->setHidden(!idle);
+        text->setText(idle ? texts.nothingWillBeBooked() : texts.notBookedWithoutChoice());
+        chooseLabel->setText(texts.chooseWork());
+        _accessible(choose, texts.chooseWork());
+    };
+    _followTexts(line, refresh);
+    _trackerValuesNotifier->addListener(line, refresh);
+    return line;
+}
+
 QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
 {
     const QorTypography typography = QorKitTheme::of(this).typography;
@@ -674,11 +712,10 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
         QorButtonMode::filled, retryLabel, [this] { startUnawaited(_tracker->retryBookings()); }, false,
         nullptr, red.shade(600));
     retry->setObjectName(QStringLiteral("bookingNotice.retry"));
-    // A refusal stays a refusal however often it is retried: without a way past it, every later
+    // Any failure may stay however often it is retried: without a way past it, every later
     // booking would wait behind it for good.
     auto* skipLabel = new QorText(QString(), merged({typography.small, {.color = red.shade(800)}}));
-    auto* skip = new QorButton(QorButtonMode::link, skipLabel,
-                               [this] { startUnawaited(_tracker->skipRefusedBooking()); });
+    auto* skip = new QorButton(QorButtonMode::link, skipLabel, [this] { startUnawaited(_confirmSkip()); });
     skip->setObjectName(QStringLiteral("bookingNotice.skip"));
     items->addWidget(skip, 0, Qt::AlignVCenter);
     items->addWidget(retry, 0, Qt::AlignVCenter);
@@ -693,7 +730,6 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
         card->setHidden(!failure);
         if (!failure)
             return;
-        skip->setHidden(!failure->lasts());
         title->setText(_notBookedText(texts, failure->transition));
         QString why = _bookingProblemText(texts, *failure);
         if (failure->waiting > 1)
@@ -803,6 +839,10 @@ QString WorkTimeTrackerScreen::_bookingProblemText(const QorUiText& texts,
         return texts.bookingUnreadable();
     case MultipressBookingFailure::Problem::operationNotOffered:
         return texts.bookingOperationNotOffered();
+    case MultipressBookingFailure::Problem::redirected:
+        return texts.bookingRedirected(failure.status.value_or(0));
+    case MultipressBookingFailure::Problem::connectorError:
+        return texts.bookingConnectorError(failure.connectorText.value_or(QString()));
     case MultipressBookingFailure::Problem::noConnection:
         break;
     }
@@ -840,10 +880,8 @@ QWidget* WorkTimeTrackerScreen::_buildFileNotice()
         line->setText(text);
         // Said once per problem, on the console as on the screen, and to screen readers.
         if (card->accessibleName() != text) {
-            card->setAccessibleName(text);
             debugPrint(text);
-            QAccessibleEvent changed(card, QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
+            announce(card, text);
         }
     };
     _followTexts(card, refresh);
@@ -960,7 +998,6 @@ QCoro::Task<> WorkTimeTrackerScreen::ON_Resume()
 
 QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
 {
-    const QorCustomerScheme& scheme = customerScheme(this);
     auto* title = new QWidget;
     auto* titleRow = bareRow(title, kGap);
     titleRow->addWidget(
@@ -980,34 +1017,64 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
                              "session and save it to the log file."),
         QorTextStyle{.fontSize = 14});
 
+    QorAlertDialog* dialog = _openQuestion(
+        QStringLiteral("resetDialog"), title, QStringLiteral("Confirm Reset"), content, QStringLiteral("No"),
+        QStringLiteral("Yes"), [this] { startUnawaited(_tracker->reset()); });
+    co_await QorNextSignal(dialog, &QDialog::finished);
+}
+
+QCoro::Task<> WorkTimeTrackerScreen::_confirmSkip()
+{
+    const auto& failure = _tracker->bookingFailure.value();
+    if (!failure)
+        co_return;
+    const QorUiText& texts = uiTextOf(this);
+    const QString title = _notBookedText(texts, failure->transition);
+    // The booking's own time: the one given up may not be the last the user made.
+    const QString when = failure->time
+                             ? toLocalDateTime(*failure->time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                             : QString();
+    QorAlertDialog* dialog = _openQuestion(
+        QStringLiteral("skipDialog"), new QorText(title), title,
+        new QorText(texts.skipQuestion(when), QorTextStyle{.fontSize = 14}), texts.keepBooking(),
+        texts.skip(), [this] { startUnawaited(_tracker->skipFailedBooking()); });
+    co_await QorNextSignal(dialog, &QDialog::finished);
+}
+
+QorAlertDialog* WorkTimeTrackerScreen::_openQuestion(const QString& name, QWidget* title,
+                                                     const QString& spokenTitle, QorText* content,
+                                                     const QString& no, const QString& yes,
+                                                     std::function<void()> onYes)
+{
+    const QorCustomerScheme& scheme = customerScheme(this);
     // The buttons are made before the dialog they close.
     auto dialogHolder = std::make_shared<QPointer<QorAlertDialog>>();
-    auto* no = _accessible(QorButton::filled(QStringLiteral("No"), scheme.dangerColor(),
-                                             [dialogHolder] {
-                                                 if (*dialogHolder)
-                                                     (*dialogHolder)->reject();
-                                             }),
-                           QStringLiteral("No"));
-    no->setObjectName(QStringLiteral("resetDialog.no"));
-    auto* yes = _accessible(QorButton::filled(QStringLiteral("Yes"), scheme.confirmColor(),
-                                              [this, dialogHolder] {
-                                                  if (*dialogHolder)
-                                                      (*dialogHolder)->accept();
-                                                  startUnawaited(_tracker->reset());
-                                              }),
-                            QStringLiteral("Yes"));
-    yes->setObjectName(QStringLiteral("resetDialog.yes"));
+    auto* noButton = _accessible(QorButton::filled(no, scheme.dangerColor(),
+                                                   [dialogHolder] {
+                                                       if (*dialogHolder)
+                                                           (*dialogHolder)->reject();
+                                                   }),
+                                 no);
+    noButton->setObjectName(name + QStringLiteral(".no"));
+    auto* yesButton = _accessible(QorButton::filled(yes, scheme.confirmColor(),
+                                                    [dialogHolder, onYes = std::move(onYes)] {
+                                                        if (*dialogHolder)
+                                                            (*dialogHolder)->accept();
+                                                        onYes();
+                                                    }),
+                                  yes);
+    yesButton->setObjectName(name + QStringLiteral(".yes"));
 
-    auto* dialog = new QorAlertDialog(title, content, {no, yes}, Qt::transparent, this);
-    dialog->setObjectName(QStringLiteral("resetDialog"));
-    dialog->setAccessibleName(QStringLiteral("Confirm Reset"));
+    auto* dialog = new QorAlertDialog(title, content, {noButton, yesButton}, Qt::transparent, this);
+    dialog->setObjectName(name);
+    dialog->setAccessibleName(spokenTitle);
     // Read out with the dialog's name, as the question it asks.
     dialog->setAccessibleDescription(content->text());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     *dialogHolder = dialog;
     dialog->open();
-    no->kitButton()->setFocus(Qt::OtherFocusReason);
-    co_await QorNextSignal(dialog, &QDialog::finished);
+    noButton->kitButton()->setFocus(Qt::OtherFocusReason);
+    return dialog;
 }
 
 QWidget* WorkTimeTrackerScreen::_buildDrawer()
@@ -1017,27 +1084,35 @@ QWidget* WorkTimeTrackerScreen::_buildDrawer()
     auto* items = bareColumn(drawer, kGap);
     items->setContentsMargins(kGap, kGap, kGap, kGap);
     items->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    items->addWidget(recordSelect<Employee>(QStringLiteral("select.employee"), QStringLiteral("Employee"),
-                                            _tracker->employees, _tracker->selectedEmployeeId,
-                                            &Employee::employeeNumber, &Employee::name,
-                                            [this](std::optional<Employee> employee) {
-                                                startUnawaited(ON_EmployeeSelected(employee));
-                                            }),
-                     0, Qt::AlignHCenter);
-    items->addWidget(recordSelect<Operation>(QStringLiteral("select.operation"), QStringLiteral("Operation"),
-                                             _tracker->operations, _tracker->selectedOperationId,
-                                             &Operation::operationNumber, &Operation::operation,
-                                             [this](std::optional<Operation> operation) {
-                                                 ON_OperationSelected(std::move(operation));
-                                             }),
-                     0, Qt::AlignHCenter);
+    QorSelectBase* employee = recordSelect<Employee>(
+        QStringLiteral("select.employee"), QStringLiteral("Employee"), _tracker->employees,
+        _tracker->selectedEmployeeId, &Employee::employeeNumber, &Employee::name,
+        [this](std::optional<Employee> chosen) { startUnawaited(ON_EmployeeSelected(chosen)); });
+    items->addWidget(employee, 0, Qt::AlignHCenter);
+    QorSelectBase* operation = recordSelect<Operation>(
+        QStringLiteral("select.operation"), QStringLiteral("Operation"), _tracker->operations,
+        _tracker->selectedOperationId, &Operation::operationNumber, &Operation::operation,
+        [this](std::optional<Operation> chosen) { ON_OperationSelected(std::move(chosen)); });
+    items->addWidget(operation, 0, Qt::AlignHCenter);
+    // Choosing is for when no session is active, however the session began (the tray, the keyboard,
+    // a screen reader): the selects lock and the drawer closes.
+    const auto lock = [this, employee, operation] {
+        const bool active = _tracker->state.value() != WorkState::idle;
+        employee->setDisabled(active);
+        operation->setDisabled(active);
+        if (active && _scaffold)
+            _scaffold->closeDrawer();
+    };
+    lock();
+    _tracker->state.addListener(drawer, lock);
     return drawer;
 }
 
 QCoro::Task<> WorkTimeTrackerScreen::ON_EmployeeSelected(std::optional<Employee> employee)
 {
     QPointer<WorkTimeTrackerScreen> self(this);
-    _tracker->selectedEmployeeId.setValue(employee ? employee->employeeNumber.value_or(0) : 0);
+    if (!_tracker->chooseEmployee(employee ? employee->employeeNumber.value_or(0) : 0))
+        co_return;
     co_await _tracker->saveConfiguration();
     if (!self)
         co_return;
@@ -1046,8 +1121,8 @@ QCoro::Task<> WorkTimeTrackerScreen::ON_EmployeeSelected(std::optional<Employee>
 
 void WorkTimeTrackerScreen::ON_OperationSelected(std::optional<Operation> operation)
 {
-    _tracker->selectedOperationId.setValue(operation ? operation->operationNumber.value_or(0) : 0);
-    startUnawaited(_tracker->saveConfiguration());
+    if (_tracker->chooseOperation(operation ? operation->operationNumber.value_or(0) : 0))
+        startUnawaited(_tracker->saveConfiguration());
 }
 
 QWidget* WorkTimeTrackerScreen::_buildDrawerMenuButton()

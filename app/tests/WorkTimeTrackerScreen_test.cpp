@@ -801,7 +801,7 @@ TEST_F(WorkTimeTrackerScreenTest, AFailedBookingIsShownBelowTheStatusUntilRetryG
               ScreenPalette::red.shade(900).rgba());
     EXPECT_EQ(notice->accessibleName(),
               QStringLiteral("Start not booked in MultiPress: MultiPress refused it (status 503)"));
-    EXPECT_TRUE(part(QStringLiteral("bookingNotice.skip"))->isVisible()) << "a refusal can be skipped";
+    EXPECT_TRUE(part(QStringLiteral("bookingNotice.skip"))->isVisible()) << "any failure can be skipped";
 
     connector.takeRequests();
     press(QStringLiteral("button.pause"));
@@ -833,7 +833,22 @@ TEST_F(WorkTimeTrackerScreenTest, ARefusedBookingCanBeSkippedSoThatTheOnesBehind
 
     connector.failStatus = 0;
     connector.takeRequests();
+    // A question first, naming the booking by its own time; keeping it changes nothing.
+    const auto question = [this] { return window->findChild<QorAlertDialog*>(QStringLiteral("skipDialog")); };
     press(QStringLiteral("bookingNotice.skip"));
+    ASSERT_TRUE(waitUntil([&] { return question() && question()->isVisible(); }));
+    EXPECT_EQ(question()->accessibleName(), QStringLiteral("Start not booked in MultiPress"));
+    const auto texts = question()->findChildren<QorText*>();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QorText* text) {
+        return text->text().startsWith(QStringLiteral("Give up the booking of 2026-03-02 08:00:00?"));
+    }));
+    question()->findChild<QorButton*>(QStringLiteral("skipDialog.no"))->kitButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !question(); }));
+    EXPECT_EQ(tracker->waitingBookings(), 2u);
+
+    press(QStringLiteral("bookingNotice.skip"));
+    ASSERT_TRUE(waitUntil([&] { return question() && question()->isVisible(); }));
+    question()->findChild<QorButton*>(QStringLiteral("skipDialog.yes"))->kitButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, 5000));
     // The start was given up; the pause behind it found no worksheet to close.
     EXPECT_EQ(connector.takeRequests(), QStringList({QStringLiteral("GET handleWorkSheets")}));
@@ -976,6 +991,84 @@ TEST_F(WorkTimeTrackerScreenTest, DrawerSelectsFollowTheListsAndReloadOperations
               QStringList({QStringLiteral("GET getEmployeeInfo"), QStringLiteral("GET handleWorkSheets"),
                            QStringLiteral("GET handleWorkSheets")}));
     settle();
+}
+
+// The worksheet a session opened is closed for the same employee: however the session began
+// (here the tray, which leaves the drawer as it was), the choice stays until it ends.
+TEST_F(WorkTimeTrackerScreenTest, ASessionStartedWhileTheDrawerIsOpenLocksTheChoiceUntilItEnds)
+{
+    const QorScaffoldModel* model = &part<QorScaffold>(QStringLiteral("screenScaffold"))->model();
+    auto* employees =
+        dynamic_cast<QorSelect<Employee>*>(part<QorSelectBase>(QStringLiteral("select.employee")));
+    ASSERT_NE(employees, nullptr);
+    chooseWork();
+    tracker->employees.setValue(
+        listOf({employee(7, QStringLiteral("Ann")), employee(8, QStringLiteral("Bob"))}));
+    press(QStringLiteral("drawerMenuButton.button"));
+    ASSERT_TRUE(waitUntil([&] { return model->isDrawerOpen(); }));
+    employees->openPopup();
+    ASSERT_NE(employees->popup(), nullptr);
+
+    QAction* start =
+        WorkTimeTrackerScreenAccess::tray(*screen).menu()->findChild<QAction*>(QStringLiteral("tray.start"));
+    ASSERT_NE(start, nullptr);
+    start->trigger();
+    ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
+    EXPECT_TRUE(waitUntil([&] { return !model->isDrawerOpen(); }));
+    EXPECT_EQ(employees->popup(), nullptr) << "the open list closed with it";
+    EXPECT_TRUE(employees->disabled());
+    EXPECT_TRUE(part<QorSelectBase>(QStringLiteral("select.operation"))->disabled());
+
+    // Every other way in is refused too: the list does not open, the engine keeps its choice.
+    employees->openPopup();
+    EXPECT_EQ(employees->popup(), nullptr);
+    EXPECT_FALSE(tracker->chooseEmployee(8));
+    EXPECT_FALSE(tracker->chooseOperation(0));
+    EXPECT_EQ(tracker->selectedEmployeeId.value(), 7);
+    EXPECT_EQ(tracker->selectedOperationId.value(), 5);
+
+    connector.takeRequests();
+    press(QStringLiteral("button.pause"));
+    ASSERT_TRUE(waitUntil([&] { return connector.requests.size() == 2; }));
+    EXPECT_EQ(connector.takeRequests(),
+              QStringList({QStringLiteral("GET handleWorkSheets"), QStringLiteral("POST handleWorkSheets")}))
+        << "the worksheet of the employee who started is closed";
+    EXPECT_FALSE(tracker->chooseEmployee(8)) << "a paused session is still a session";
+
+    tracker->state.setValue(WorkState::idle);
+    EXPECT_FALSE(employees->disabled());
+    EXPECT_TRUE(tracker->chooseEmployee(8));
+    settle();
+}
+
+// Before a start without a full choice the user hears that nothing will be booked, and can choose;
+// a session started so says it quietly.
+TEST_F(WorkTimeTrackerScreenTest, WithoutAChoiceTheScreenSaysNothingWillBeBooked)
+{
+    const QorScaffoldModel* model = &part<QorScaffold>(QStringLiteral("screenScaffold"))->model();
+    auto* hint = part(QStringLiteral("selectionHint"));
+    // A choice an earlier test of this process stored may have been restored.
+    settle();
+    tracker->selectedEmployeeId.setValue(0);
+    tracker->selectedOperationId.setValue(0);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(textOf(QStringLiteral("selectionHint.text")),
+              QStringLiteral("Nothing will be booked in MultiPress without an employee and an operation"));
+    press(QStringLiteral("selectionHint.choose"));
+    EXPECT_TRUE(waitUntil([&] { return model->isDrawerOpen(); }));
+
+    chooseWork();
+    EXPECT_TRUE(hint->isHidden());
+    tracker->selectedOperationId.setValue(0);
+    EXPECT_TRUE(hint->isVisible()) << "an employee alone books nothing";
+
+    press(QStringLiteral("button.start"));
+    EXPECT_TRUE(waitUntil([&] { return tracker->state.value() == WorkState::running; }));
+    EXPECT_EQ(textOf(QStringLiteral("selectionHint.text")),
+              QStringLiteral("Not booked: no employee/operation chosen"));
+    EXPECT_TRUE(part(QStringLiteral("selectionHint.choose"))->isHidden());
+    settle();
+    EXPECT_EQ(connector.takeRequests().filter(QStringLiteral("handleWorkSheets")), QStringList{});
 }
 
 TEST_F(WorkTimeTrackerScreenTest, MenuButtonOpensTheDrawerOnlyWhileIdle)

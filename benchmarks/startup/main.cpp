@@ -4,14 +4,19 @@
 // peak memory; then starts the tracker once more, presses Start as a user does and reads the
 // processor time the process takes over S seconds while the timer runs. Goals: the first frame
 // within 1.4x the bare window's, peak memory within 12 MiB of the bare window's, the running
-// timer at most 0.15 % of one core. With --check a missed goal is exit code 1.
+// timer at most 0.15 % of one core. Last it opens a select of 10,000 entries: at most 100 ms of
+// processor time and 20 MiB more memory than the closed select. With --check a missed goal is
+// exit code 1.
 #include "qor/app/WorkTimeTrackerEntry.h"
+#include "qor/ui_kit/controls/QorSelect.h"
+#include "qor/ui_kit/controls/QorText.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -25,12 +30,16 @@
 #include <map>
 #include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr double kTimeFactorGoal = 1.4;
 constexpr double kMemoryGoalMiB = 12.0;
 constexpr double kRunningCpuGoalPercent = 0.15;
+constexpr int kPopupEntries = 10000;
+constexpr double kPopupCpuGoalMs = 100.0;
+constexpr double kPopupMemoryGoalMiB = 20.0;
 // How long a started program keeps running after its first frame before its peak is read.
 constexpr int kSettleMs = 500;
 // Time after Start before the processor time is counted: the one-off work of the first seconds
@@ -43,6 +52,16 @@ qint64 processorMicroseconds()
     getrusage(RUSAGE_SELF, &usage);
     const auto micros = [](const timeval& time) { return qint64(time.tv_sec) * 1000000 + time.tv_usec; };
     return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+// What the process holds in memory now, in KiB.
+qint64 residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 void reportPeakAndQuit()
@@ -138,10 +157,45 @@ int runBareChild(int argc, char** argv)
     return QApplication::exec();
 }
 
+// Opens a select of kPopupEntries entries once its window is on the screen and reports the
+// processor time and the memory the opening took, up to the popup's first frame.
+int runPopupChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    std::vector<QString> items;
+    for (int i = 0; i < kPopupEntries; ++i)
+        items.push_back(QStringLiteral("Employee %1").arg(i));
+    auto* select = new qor::QorSelect<QString>(
+        std::nullopt, std::move(items), false,
+        [](QWidget*, const QString& value) { return new qor::QorText(value); },
+        [](const QString& item) {
+            return new qor::QorSelectItemButton<QString>(item, new qor::QorText(item));
+        },
+        {});
+    select->setObjectName(QStringLiteral("content"));
+    FirstFrameProbe probe(QStringLiteral("content"), [select] {
+        const qint64 memory = residentKiB();
+        const qint64 used = processorMicroseconds();
+        select->openPopup();
+        select->popup()->repaint();
+        std::printf("popup %lld %lld\n", static_cast<long long>(processorMicroseconds() - used),
+                    static_cast<long long>(residentKiB() - memory));
+        reportPeakAndQuit();
+    });
+    app.installEventFilter(&probe);
+    QWidget window;
+    (new QVBoxLayout(&window))->addWidget(select);
+    window.resize(455, 665);
+    window.show();
+    return QApplication::exec();
+}
+
 int runChild(int argc, char** argv, const QString& kind, int runningSeconds)
 {
     if (kind == QLatin1String("bare"))
         return runBareChild(argc, argv);
+    if (kind == QLatin1String("popup"))
+        return runPopupChild(argc, argv);
     // As the tracker's main does.
     const std::unique_ptr<QApplication> app = qor::WorkTimeTrackerEntry::createApplication(argc, argv);
     // The timer card is the first thing of the main screen a user looks at.
@@ -162,6 +216,9 @@ struct Sample
     // Processor time and wall time of the running timer, in the "running" child only.
     double runningCpuMs = 0;
     double runningWallMs = 0;
+    // Opening the long select, in the "popup" child only.
+    double popupCpuMs = 0;
+    double popupMiB = 0;
     // The platform plugin Qt chose, so the figures say what they were measured on.
     QString platform;
 };
@@ -220,9 +277,13 @@ std::optional<Sample> measure(const QString& kind, int runningSeconds)
             sample.runningCpuMs = words[1].toDouble() / 1000.0;
             sample.runningWallMs = words[2].toDouble();
             ran = true;
+        } else if (words.size() == 3 && words[0] == "popup") {
+            sample.popupCpuMs = words[1].toDouble() / 1000.0;
+            sample.popupMiB = words[2].toDouble() / 1024.0;
+            ran = true;
         }
     }
-    if (!frame || !peakKiB || (kind == QLatin1String("running") && !ran))
+    if (!frame || !peakKiB || ((kind == QLatin1String("running") || kind == QLatin1String("popup")) && !ran))
         return std::nullopt;
     sample.firstFrameMs = double(*frame - started);
     sample.peakMiB = *peakKiB / 1024.0;
@@ -289,7 +350,13 @@ int main(int argc, char** argv)
         out << "The running timer gave no measurement." << Qt::endl;
         return 2;
     }
+    const std::optional<Sample> popup = measure(QStringLiteral("popup"), runningSeconds);
+    if (!popup) {
+        out << "The long select gave no measurement." << Qt::endl;
+        return 2;
+    }
     const double runningPercent = 100.0 * running->runningCpuMs / running->runningWallMs;
+    const bool popupMet = popup->popupCpuMs <= kPopupCpuGoalMs && popup->popupMiB <= kPopupMemoryGoalMiB;
     const bool timeMet = appMs <= kTimeFactorGoal * bareMs;
     const bool memoryMet = appMiB - bareMiB <= kMemoryGoalMiB;
     const bool runningMet = runningPercent <= kRunningCpuGoalPercent;
@@ -315,6 +382,14 @@ int main(int argc, char** argv)
                .arg(runningPercent, 0, 'f', 3)
                .arg(kRunningCpuGoalPercent, 0, 'f', 2)
                .arg(runningMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
+    out << QStringLiteral("popup with %1 entries: %2 ms of processor time, +%3 MiB, goal at most %4 ms and "
+                          "+%5 MiB: %6\n")
+               .arg(kPopupEntries)
+               .arg(popup->popupCpuMs, 0, 'f', 1)
+               .arg(popup->popupMiB, 0, 'f', 1)
+               .arg(kPopupCpuGoalMs, 0, 'f', 0)
+               .arg(kPopupMemoryGoalMiB, 0, 'f', 0)
+               .arg(popupMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
     out.flush();
-    return parser.isSet(checkOption) && !(timeMet && memoryMet && runningMet) ? 1 : 0;
+    return parser.isSet(checkOption) && !(timeMet && memoryMet && runningMet && popupMet) ? 1 : 0;
 }

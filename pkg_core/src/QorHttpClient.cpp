@@ -117,6 +117,11 @@ bool isSuccess(int status)
     return status >= 200 && status <= 299;
 }
 
+bool isRedirect(int status)
+{
+    return status >= 300 && status <= 399;
+}
+
 // JSON when the reply says so (an empty JSON body is null), else the text.
 nlohmann::ordered_json decode(const QorHttpHeaders& headers, const QByteArray& body)
 {
@@ -185,7 +190,8 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
     // The user information never goes on the wire: the authorization header says who calls.
     QNetworkRequest networkRequest(request.url.adjusted(QUrl::RemoveUserInfo));
     networkRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                QNetworkRequest::SameOriginRedirectPolicy);
+                                isSafeToRepeat(request.method) ? QNetworkRequest::SameOriginRedirectPolicy
+                                                               : QNetworkRequest::ManualRedirectPolicy);
     for (const auto& [name, values] : request.headers.entries())
         networkRequest.setRawHeader(name.toUtf8(), values.join(QStringLiteral(", ")).toUtf8());
     QNetworkReply* sent = send(*_network, networkRequest, request.method, request.body);
@@ -233,6 +239,10 @@ QCoro::Task<QorHttpResponse> QorHttpClient::fetch(QorHttpRequest request)
         } catch (const DecodingFailure&) {
             response.data = QString::fromUtf8(body).toStdString();
         }
+        if (isRedirect(response.statusCode))
+            _fail(QorHttpException(
+                QorHttpException::Kind::redirect, request.method, request.url,
+                QStringLiteral("redirected (status %1), not followed").arg(response.statusCode), response));
         _fail(QorHttpException(
             QorHttpException::Kind::status, request.method, request.url,
             QStringLiteral("status %1 %2").arg(response.statusCode).arg(response.statusMessage).trimmed(),

@@ -89,6 +89,37 @@ double toDouble(const QString& s, double defaultValue)
     return defaultValue;
 }
 
+QString escapedControls(const QString& s)
+{
+    QString result;
+    result.reserve(s.size());
+    for (const QChar c : s) {
+        if (c.category() == QChar::Other_Control)
+            result += QStringLiteral("\\x") +
+                      QString::number(c.unicode(), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString plainLine(const QString& s, qsizetype maxLength)
+{
+    QString result;
+    for (const QChar c : s) {
+        if (c.category() != QChar::Other_Control)
+            result += c;
+    }
+    result = result.trimmed();
+    if (result.size() <= maxLength)
+        return result;
+    qsizetype cut = std::max<qsizetype>(maxLength - 1, 0);
+    // Never half of a surrogate pair.
+    if (cut > 0 && result.at(cut - 1).isHighSurrogate())
+        --cut;
+    return result.left(cut) + QChar(0x2026);
+}
+
 QString twoDigits(qint64 value)
 {
     // Built directly: clocks call this several times a second.

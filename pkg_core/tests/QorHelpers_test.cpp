@@ -97,6 +97,19 @@ TEST(QorStringExtension, twoDigits)
     EXPECT_EQ(twoDigits(-5), QStringLiteral("-5"));
 }
 
+TEST(QorStringExtension, controlCharactersFromOutside)
+{
+    const QString hostile = QStringLiteral("Ann\x1B]0;owned\x07\r\nB\u0085\x7F \u00E9");
+    EXPECT_EQ(escapedControls(hostile), QStringLiteral("Ann\\x1B]0;owned\\x07\\x0D\\x0AB\\x85\\x7F \u00E9"));
+    EXPECT_EQ(escapedControls(QStringLiteral("\\x1B stays")), QStringLiteral("\\x1B stays"));
+
+    EXPECT_EQ(plainLine(hostile, 100), QStringLiteral("Ann]0;ownedB \u00E9"));
+    EXPECT_EQ(plainLine(QStringLiteral("abcdef"), 4), QStringLiteral("abc\u2026"));
+    EXPECT_EQ(plainLine(QStringLiteral("abcd"), 4), QStringLiteral("abcd"));
+    // A character outside the basic plane is never cut in half.
+    EXPECT_EQ(plainLine(QStringLiteral("ab\U0001F600cd"), 4), QStringLiteral("ab\u2026"));
+}
+
 // The three encodings differ on purpose: each one is pinned to what its reader expects.
 TEST(QorPercentEncoding, keptCharactersAndBlanks)
 {

@@ -281,8 +281,35 @@ TEST(QorHttpClientTest, redirectsAreFollowedOnlyWithinTheSameOrigin)
 
     const auto error =
         failureOf(client, requestOf(QStringLiteral("GET"), server.url(QStringLiteral("/away"))));
-    EXPECT_NE(error.kind(), QorHttpException::Kind::decoding);
+    EXPECT_EQ(error.kind(), QorHttpException::Kind::redirect);
+    EXPECT_EQ(error.statusCode(), 302);
     EXPECT_TRUE(other.seen.empty());
+}
+
+// Qt would send a redirected PUT or POST again as a GET without its body, and that GET's success
+// would pass for the PUT's.
+TEST(QorHttpClientTest, aRequestThatChangesSomethingNeverFollowsARedirect)
+{
+    for (const int status : {301, 302, 303, 307, 308}) {
+        LoopbackServer server([status](const Seen& seen) {
+            if (seen.target == "/here")
+                return Answer{status, "text/plain", "", "/target"};
+            return Answer{200, "text/plain", "arrived"};
+        });
+        QorHttpClient client;
+        for (const QString& method : {QStringLiteral("PUT"), QStringLiteral("POST")}) {
+            const auto error =
+                failureOf(client, requestOf(method, server.url(QStringLiteral("/here")), "a=1"));
+            EXPECT_EQ(error.kind(), QorHttpException::Kind::redirect) << status;
+            EXPECT_EQ(error.statusCode(), status);
+            EXPECT_THAT(error.what(),
+                        HasSubstr(QStringLiteral("redirected (status %1)").arg(status).toStdString()));
+        }
+        ASSERT_EQ(server.seen.size(), 2u)
+            << "nothing but the two requests reached the server, status " << status;
+        EXPECT_EQ(server.seen[0].method, QStringLiteral("PUT"));
+        EXPECT_EQ(server.seen[1].method, QStringLiteral("POST"));
+    }
 }
 
 TEST(QorHttpClientTest, forcedCloseAbortsWhatIsInFlightAndAClosedClientRefusesRequests)

@@ -1,7 +1,9 @@
 #include "ClientApiImpl.h"
 
 #include "qor/core/QorPercentEncoding.h"
+#include "qor/multipress/MultipressConnectorError.h"
 #include "qor/multipress/MultipressDateTime.h"
+#include "qor/multipress/MultipressJson.h"
 #include "qor/multipress/MultipressJsonException.h"
 
 #include <QStringList>
@@ -15,6 +17,24 @@ namespace {
 const QString kEmployeesListPath = QStringLiteral("/connector/employees/getEmployeesList");
 const QString kEmployeeInfoPath = QStringLiteral("/connector/employees/getEmployeeInfo");
 const QString kWorksheetsPath = QStringLiteral("/connector/employees/handleWorkSheets");
+
+// MultiPress says no with a 200 status and its own error number and text in the reply. Looked
+// for before the reply is read as records, so that its no is not taken for an unreadable reply; a
+// number or a text of another type is no error number.
+void throwIfRefused(const nlohmann::ordered_json& reply)
+{
+    if (!reply.is_object())
+        return;
+    std::optional<qint64> number;
+    std::optional<QString> text;
+    try {
+        multipress_json::readField(reply, "errornumber", number);
+        multipress_json::readField(reply, "errortext", text);
+    } catch (const MultipressJsonException&) {
+    }
+    if (number && *number != 0)
+        throw MultipressConnectorError(*number, text.value_or(QString()));
+}
 
 } // namespace
 
@@ -62,6 +82,7 @@ ClientApiImpl::getConnectorEmployeesGetEmployeesList(std::optional<QString> filt
     auto request = _request(QStringLiteral("GET"), kEmployeesListPath,
                             {{QStringLiteral("filter"), filter}, {QStringLiteral("lastupdate"), lastupdate}});
     const auto response = co_await _dio().fetch(std::move(request));
+    throwIfRefused(response.data);
     co_return MultipressReply<EmployeesGetEmployeesListResponse>{
         EmployeesGetEmployeesListResponse::fromJson(response.data)};
 }
@@ -73,6 +94,7 @@ ClientApiImpl::getConnectorEmployeesGetEmployeeInfo(qint64 employeeNumber, std::
         QStringLiteral("GET"), kEmployeeInfoPath,
         {{QStringLiteral("employee_number"), QString::number(employeeNumber)}, {QStringLiteral("id"), id}});
     const auto response = co_await _dio().fetch(std::move(request));
+    throwIfRefused(response.data);
     co_return MultipressReply<EmployeesGetEmployeeInfoResponse>{
         EmployeesGetEmployeeInfoResponse::fromJson(response.data)};
 }
@@ -84,12 +106,13 @@ ClientApiImpl::getConnectorEmployeesHandleWorkSheets(QorInstant date, qint64 emp
                             {{QStringLiteral("date"), MultipressDateTime(date).toIso8601String()},
                              {QStringLiteral("employee_number"), QString::number(employeeNumber)}});
     const auto response = co_await _dio().fetch(std::move(request));
+    throwIfRefused(response.data);
     if (!response.data.is_array())
         throw MultipressJsonException("The worksheet list is not a JSON array");
-    std::vector<EmployeesHandleWorksheetsGetResponse> worksheets;
-    worksheets.reserve(response.data.size());
     for (const auto& element : response.data)
-        worksheets.push_back(EmployeesHandleWorksheetsGetResponse::fromJson(element));
+        throwIfRefused(element);
+    auto worksheets =
+        multipress_json::readRecords<EmployeesHandleWorksheetsGetResponse>(response.data, "worksheets");
     co_return MultipressReply<std::vector<EmployeesHandleWorksheetsGetResponse>>{std::move(worksheets)};
 }
 
@@ -108,9 +131,13 @@ QCoro::Task<MultipressReply<QString>> ClientApiImpl::_sendText(QString method, Q
     auto request = _request(method, kWorksheetsPath, {});
     request.body = body.toUtf8();
     const auto response = co_await _dio().fetch(std::move(request));
+    throwIfRefused(response.data);
     if (!response.data.is_string())
         throw MultipressJsonException("The reply to " + method.toStdString() + " is not text");
-    co_return MultipressReply<QString>{QString::fromStdString(response.data.get<std::string>())};
+    const std::string& text = response.data.get_ref<const std::string&>();
+    // The reply is text whatever it holds; one that holds an error of MultiPress's is that error.
+    throwIfRefused(nlohmann::ordered_json::parse(text, nullptr, false));
+    co_return MultipressReply<QString>{QString::fromStdString(text)};
 }
 
 } // namespace qor

@@ -1,8 +1,11 @@
 #include "qor/multipress/HttpLoggingInterceptor.h"
 
+#include "qor/core/QorDebugPrint.h"
+#include "qor/core/QorStringExtension.h"
+
+#include <QStringList>
 #include <QUrl>
-#include <cstdio>
-#include <set>
+#include <algorithm>
 #include <string>
 
 namespace qor {
@@ -11,18 +14,17 @@ const QString HttpLoggingInterceptor::TAG = QStringLiteral("[HTTP]");
 
 namespace {
 
-void printLine(const QString& line)
+// Personal data and secrets that have no business on a console, by a part of their key in any
+// case: MultiPress spells its keys more than one way.
+bool isPersonal(const QString& key)
 {
-    std::fputs(line.toUtf8().append('\n').constData(), stdout);
-    std::fflush(stdout);
-}
-
-// Personal data of the employee details that has no business on a console.
-bool isPersonal(const std::string& key)
-{
-    static const std::set<std::string> keys{"birthdate", "birthdate_mmdd", "bank_account", "bank_iban",
-                                            "bank_bic"};
-    return keys.count(key) > 0;
+    static const QStringList parts{
+        QStringLiteral("iban"),   QStringLiteral("bic"),      QStringLiteral("bank"),
+        QStringLiteral("birth"),  QStringLiteral("bsn"),      QStringLiteral("email"),
+        QStringLiteral("phone"),  QStringLiteral("password"), QStringLiteral("token"),
+        QStringLiteral("secret"), QStringLiteral("session"),  QStringLiteral("cookie")};
+    return std::any_of(parts.begin(), parts.end(),
+                       [&key](const QString& part) { return key.contains(part, Qt::CaseInsensitive); });
 }
 
 nlohmann::ordered_json masked(const nlohmann::ordered_json& value)
@@ -37,14 +39,19 @@ nlohmann::ordered_json masked(const nlohmann::ordered_json& value)
         return value;
     auto copy = nlohmann::ordered_json::object();
     for (const auto& [key, member] : value.items())
-        copy[key] = isPersonal(key) && !member.is_null() ? nlohmann::ordered_json("***") : masked(member);
+        copy[key] = isPersonal(QString::fromStdString(key)) && !member.is_null()
+                        ? nlohmann::ordered_json("***")
+                        : masked(member);
     return copy;
 }
 
 } // namespace
 
 HttpLoggingInterceptor::HttpLoggingInterceptor(Printer printer)
-    : _print(printer ? std::move(printer) : printLine)
+    // Names, texts and headers come from the connector: a terminal is never told anything by them.
+    : _print([printer = printer ? std::move(printer) : Printer(debugPrint)](const QString& line) {
+          printer(escapedControls(line));
+      })
 {}
 
 void HttpLoggingInterceptor::onRequest(QorHttpRequest& request)
@@ -55,7 +62,7 @@ void HttpLoggingInterceptor::onRequest(QorHttpRequest& request)
         if (name.compare(QStringLiteral("authorization"), Qt::CaseInsensitive) == 0)
             continue;
         for (const QString& value : values)
-            _print(TAG + QStringLiteral("[HEADER]") + name + QStringLiteral(":") + value);
+            _print(TAG + QStringLiteral("[HEADER]") + name + QStringLiteral(":") + _headerValue(name, value));
     }
     if (request.body)
         _printData(QString::fromUtf8(*request.body));
@@ -66,22 +73,38 @@ void HttpLoggingInterceptor::onResponse(QorHttpResponse& response)
 {
     _print(TAG + QStringLiteral("<-- ") + QString::number(response.statusCode) + QStringLiteral(" ") +
            response.statusMessage);
-    for (const auto& [name, values] : response.headers.entries())
+    for (const auto& [name, values] : response.headers.entries()) {
+        QStringList shown;
+        for (const QString& value : values)
+            shown << _headerValue(name, value);
         _print(TAG + QStringLiteral("[HEADER]") + name + QStringLiteral(":[") +
-               values.join(QStringLiteral(", ")) + QStringLiteral("]"));
+               shown.join(QStringLiteral(", ")) + QStringLiteral("]"));
+    }
     const auto& data = response.data;
-    if (data.is_object())
+    const QString contentType = response.headers.value(QStringLiteral("content-type")).value_or(QString());
+    if (!contentType.contains(QLatin1String("json"), Qt::CaseInsensitive)) {
+        // Text nobody has read as JSON cannot be masked by key: only what it is and how long.
+        if (data.is_string())
+            _print(TAG + QStringLiteral("[DATA]") +
+                   QStringLiteral("%1, %2 bytes not shown")
+                       .arg(contentType.isEmpty() ? QStringLiteral("no content type") : contentType)
+                       .arg(data.get_ref<const std::string&>().size()));
+    } else if (data.is_object()) {
         _prettyPrintJson(data);
-    else if (data.is_string())
-        _printData(QString::fromStdString(data.get<std::string>()));
-    else if (!data.is_null() && !data.is_array())
+    } else if (!data.is_null() && !data.is_array()) {
         _printData(QString::fromStdString(data.dump()));
+    }
     _print(TAG + QStringLiteral("<-- END HTTP"));
 }
 
 void HttpLoggingInterceptor::onError(const QorHttpException& error)
 {
     _print(TAG + QStringLiteral("<-- HTTP FAILED: ") + QString::fromUtf8(error.what()));
+}
+
+QString HttpLoggingInterceptor::_headerValue(const QString& name, const QString& value)
+{
+    return isPersonal(name) ? QStringLiteral("***") : value;
 }
 
 void HttpLoggingInterceptor::_prettyPrintJson(const nlohmann::ordered_json& object) const

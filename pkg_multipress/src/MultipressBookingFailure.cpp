@@ -1,6 +1,7 @@
 #include "qor/multipress/MultipressBookingFailure.h"
 
 #include "qor/core/QorHttpException.h"
+#include "qor/multipress/MultipressConnectorError.h"
 #include "qor/multipress/MultipressOperationNotOffered.h"
 
 namespace qor {
@@ -8,9 +9,15 @@ namespace qor {
 MultipressBookingFailure MultipressBookingFailure::of(const MultipressBooking& booking,
                                                       const std::exception& error, std::size_t waiting)
 {
-    MultipressBookingFailure failure{booking.transition, Problem::unreadable, std::nullopt, waiting};
+    MultipressBookingFailure failure{booking.transition, Problem::unreadable, std::nullopt, waiting,
+                                     std::nullopt,       booking.time};
     if (dynamic_cast<const MultipressOperationNotOffered*>(&error)) {
         failure.problem = Problem::operationNotOffered;
+        return failure;
+    }
+    if (const auto* refusal = dynamic_cast<const MultipressConnectorError*>(&error)) {
+        failure.problem = Problem::connectorError;
+        failure.connectorText = refusal->text();
         return failure;
     }
     const auto* http = dynamic_cast<const QorHttpException*>(&error);
@@ -22,6 +29,10 @@ MultipressBookingFailure MultipressBookingFailure::of(const MultipressBooking& b
         break;
     case QorHttpException::Kind::status:
         failure.problem = Problem::refused;
+        failure.status = http->statusCode();
+        break;
+    case QorHttpException::Kind::redirect:
+        failure.problem = Problem::redirected;
         failure.status = http->statusCode();
         break;
     case QorHttpException::Kind::decoding:

@@ -1,6 +1,9 @@
 #include "qor/multipress/MultipressJson.h"
 
+#include "qor/core/QorLogger.h"
+
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace qor::multipress_json {
@@ -25,6 +28,15 @@ const Json* present(const Json& object, const char* key)
 
 } // namespace
 
+void reportLeftOut(const char* what, std::size_t position, const std::string& why)
+{
+    QorLogger::named(QStringLiteral("MultipressJson"))
+        .severe(QStringLiteral("Left out %1[%2] of the connector's reply: %3")
+                    .arg(QLatin1String(what))
+                    .arg(position)
+                    .arg(QString::fromStdString(why)));
+}
+
 const Json& requireObject(const Json& json, const char* what)
 {
     if (!json.is_object())
@@ -46,6 +58,9 @@ void readField(const Json& object, const char* key, std::optional<qint64>& field
 {
     field.reset();
     if (const Json* value = present(object, key)) {
+        // Above the signed range an unsigned number would wrap to a negative one.
+        if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::uint64_t(INT64_MAX))
+            wrongType(key, "an integer in range");
         if (value->is_number_integer()) {
             field = value->get<qint64>();
             return;
@@ -63,7 +78,9 @@ void readField(const Json& object, const char* key, std::optional<MultipressNumb
 {
     field.reset();
     if (const Json* value = present(object, key)) {
-        if (value->is_number_integer())
+        if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::uint64_t(INT64_MAX))
+            field = MultipressNumber(value->get<double>());
+        else if (value->is_number_integer())
             field = MultipressNumber(value->get<qint64>());
         else if (value->is_number_float())
             field = MultipressNumber(value->get<double>());

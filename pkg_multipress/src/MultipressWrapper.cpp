@@ -72,6 +72,26 @@ MultipressClient& MultipressWrapper::_client() const
     return *_multipress;
 }
 
+bool MultipressWrapper::chooseEmployee(qint64 employeeNumber)
+{
+    return _choose(selectedEmployeeId, employeeNumber, QStringLiteral("employee"));
+}
+
+bool MultipressWrapper::chooseOperation(qint64 operationNumber)
+{
+    return _choose(selectedOperationId, operationNumber, QStringLiteral("operation"));
+}
+
+bool MultipressWrapper::_choose(QorValueNotifier<qint64>& selected, qint64 number, const QString& what)
+{
+    if (_sessionActive()) {
+        error(_logger(), QStringLiteral("No change of %1 while a session is active").arg(what));
+        return false;
+    }
+    selected.setValue(number);
+    return true;
+}
+
 void MultipressWrapper::_loadEmployees()
 {
     trace(_logger());
@@ -349,22 +369,21 @@ QCoro::Task<> MultipressWrapper::retryBookings()
     return _queue.run([this] { return _sendWaitingBookings(); });
 }
 
-QCoro::Task<> MultipressWrapper::skipRefusedBooking()
+QCoro::Task<> MultipressWrapper::skipFailedBooking()
 {
-    const auto& failure = bookingFailure.value();
-    std::optional<MultipressBooking> refused;
-    if (failure && failure->lasts() && !_waiting.empty())
-        refused = _waiting.front();
+    std::optional<MultipressBooking> failed;
+    if (bookingFailure.value() && !_waiting.empty())
+        failed = _waiting.front();
     // Not a coroutine: a capturing lambda in an awaited expression is destroyed twice by GCC 12.
-    return _queue.run([this, refused] { return _skipBooking(refused); });
+    return _queue.run([this, failed] { return _skipBooking(failed); });
 }
 
-QCoro::Task<> MultipressWrapper::_skipBooking(std::optional<MultipressBooking> refused)
+QCoro::Task<> MultipressWrapper::_skipBooking(std::optional<MultipressBooking> failed)
 {
-    if (!refused || _waiting.empty() || _waiting.front() != *refused)
+    if (!failed || _waiting.empty() || _waiting.front() != *failed)
         co_return;
-    error(_logger(), QStringLiteral("Skipped a booking that the connector refused: ") +
-                         QString::fromStdString(refused->toJson().dump()));
+    error(_logger(), QStringLiteral("Skipped a booking that did not reach the connector: ") +
+                         QString::fromStdString(failed->toJson().dump()));
     _waiting.erase(_waiting.begin());
     _saveJournal();
     co_await _sendWaitingBookings();

@@ -1,13 +1,17 @@
 #include "QorTestPrinters.h"
 #include "qor/core/QorHttpClient.h"
+#include "qor/core/QorLogger.h"
 #include "qor/core/QorWaitFor.h"
 #include "qor/multipress/HttpLoggingInterceptor.h"
 #include "qor/multipress/MultipressClient.h"
+#include "qor/multipress/MultipressConnectorError.h"
 #include "qor/multipress/MultipressJsonException.h"
 #include "support/FakeConnector.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace qor;
 using qor::test::FakeConnector;
@@ -123,7 +127,7 @@ TEST_F(ClientApiTest, aPutIsSentAsJsonLabelledTextAndPrintedWithoutItsAuthorizat
                            QStringLiteral("[HTTP][DATA]") + body, QStringLiteral("[HTTP]--> END PUT")}));
     EXPECT_EQ(lines[4], QStringLiteral("[HTTP]<-- 200 OK"));
     EXPECT_THAT(lines, Contains(QStringLiteral("[HTTP][HEADER]content-type:[text/plain]")));
-    EXPECT_THAT(lines, Contains(QStringLiteral("[HTTP][DATA]opened")));
+    EXPECT_THAT(lines, Contains(QStringLiteral("[HTTP][DATA]text/plain, 6 bytes not shown")));
     EXPECT_THAT(lines, Contains(QStringLiteral("[HTTP]<-- END HTTP")));
     expectNoSecretPrinted();
 }
@@ -169,39 +173,146 @@ TEST_F(ClientApiTest, failuresAndRepliesOfTheWrongShapeReachTheCaller)
     expectNoSecretPrinted();
 }
 
-TEST_F(ClientApiTest, theLogMasksBirthDateAndBankDetailsWhereverTheyAre)
+// What reaches the console of a reply: private values masked by a part of their key in any case
+// and at any depth, text that is not JSON told by its type and length alone, control characters
+// escaped.
+TEST_F(ClientApiTest, theLogKeepsPrivateDataPrivateAndTheTerminalUntouched)
 {
-    connector.answer(QStringLiteral("GET ") + kInfoPath,
-                     {200, "application/json", R"({"name":"Ann","birthdate":"1980-04-01","birthdate_mmdd":401,
-                         "bank_account":"123456789","bankname":"Bank","bank_iban":"NL91ABNA0417164300",
-                         "bank_bic":"ABNANL2A","hireddate":null,"operations":[{"bank_iban":"NL02RABO0123456789"}]})"});
+    connector.answer(
+        QStringLiteral("GET ") + kInfoPath,
+        {200, "application/json", R"({"name":"Ann\u009b2J","birthdate":"1980-04-01","birthDate_mmdd":401,
+                         "bank_iban":"NL91ABNA0417164300","Bank_BIC":"ABNANL2A","bankname":"Rabo","EMAIL":"ann@example.org",
+                         "phone_Mobile":"0612345678","bsn":"123456782","hireddate":null,
+                         "operations":[{"operation":"Scan","extra":{"sessionId":"s3ss10n","API_Token":"t0k3n",
+                         "Password":"pw"}}]})"});
+    connector.answer(QStringLiteral("GET ") + kSheetsPath,
+                     {200, "text/html", "<p>IBAN NL02RABO0123456789, session 5e55</p>"});
 
     const auto reply = waitForResult(api().getConnectorEmployeesGetEmployeeInfo(12));
-
     EXPECT_EQ(reply.data.bankIban, QStringLiteral("NL91ABNA0417164300"))
         << "the record keeps the real values";
+    EXPECT_THROW(waitForResult(api().getConnectorEmployeesHandleWorkSheets(QorInstant{}, 12)),
+                 MultipressJsonException);
+
     const QString printed = lines.join(QLatin1Char('\n'));
-    for (const char* secret : {"1980-04-01", "123456789", "NL91ABNA0417164300", "ABNANL2A", "NL02RABO"})
+    for (const char* secret : {"1980-04-01", "NL91ABNA0417164300", "ABNANL2A", "Rabo", "ann@example.org",
+                               "0612345678", "123456782", "s3ss10n", "t0k3n", "\"pw\"", "NL02RABO", "5e55"})
         EXPECT_THAT(printed.toStdString(), Not(HasSubstr(secret)));
-    for (const char* line :
-         {R"(  "birthdate": "***",)", R"(  "birthdate_mmdd": "***",)", R"(  "bank_account": "***",)",
-          R"(  "bankname": "Bank",)", R"(  "name": "Ann",)", R"(  "bank_iban": "***",)",
-          R"(  "bank_bic": "***",)", R"(  "hireddate": null,)", R"(      "bank_iban": "***")"})
-        EXPECT_THAT(lines, Contains(QString(QStringLiteral("[HTTP][DATA]") + QLatin1String(line))));
+    for (const QString& line : lines)
+        EXPECT_FALSE(std::any_of(line.begin(), line.end(), [](QChar c) {
+            return c.category() == QChar::Other_Control;
+        })) << line.toStdString();
+    const struct
+    {
+        const char* line;
+        const char* why;
+    } expected[] = {
+        {R"(  "name": "Ann\x9B2J",)", "a control character is escaped"},
+        {R"(  "birthDate_mmdd": "***",)", "a key in another case is masked"},
+        {R"(  "bankname": "***",)", "any key with a private part is masked"},
+        {R"(  "EMAIL": "***",)", "upper case"},
+        {R"(  "phone_Mobile": "***",)", "a part of the key"},
+        {R"(  "hireddate": null,)", "other keys are kept"},
+        {R"(        "sessionId": "***",)", "at any depth"},
+        {R"(        "API_Token": "***",)", "at any depth"},
+        {R"(        "Password": "***")", "at any depth"},
+        {"text/html, 44 bytes not shown", "a body that is not JSON"},
+    };
+    for (const auto& [line, why] : expected)
+        EXPECT_THAT(lines, Contains(QStringLiteral("[HTTP][DATA]") + QString::fromUtf8(line))) << why;
 }
 
 TEST_F(ClientApiTest, aLongBodyIsPrintedUpToItsLimitAndSaysHowMuchWasLeftOut)
 {
     const qsizetype limit = HttpLoggingInterceptor::kMaxLoggedBodyBytes;
     // An "é" across the limit is left out whole.
-    const QByteArray reply = QByteArray(limit - 1, 'a') + "\xC3\xA9" + QByteArray(1000, 'b');
-    connector.answer(QStringLiteral("PUT ") + kSheetsPath, {200, "text/plain; charset=utf-8", reply});
+    const QString body = QString(limit - 1, QLatin1Char('a')) + QChar(0xE9) + QString(1000, QLatin1Char('b'));
+    connector.answer(QStringLiteral("PUT ") + kSheetsPath, {200, "text/plain; charset=utf-8", "opened"});
 
-    const auto answer = waitForResult(api().putConnectorEmployeesHandleWorkSheets(QStringLiteral("x")));
+    waitForResult(api().putConnectorEmployeesHandleWorkSheets(body));
 
-    EXPECT_EQ(answer.data.size(), limit + 1000) << "the caller gets the whole reply";
+    ASSERT_EQ(connector.seen.size(), 1u);
+    EXPECT_EQ(connector.seen[0].body.size(), limit + 1001) << "the connector gets the whole body";
     const QStringList data = lines.filter(QStringLiteral("[HTTP][DATA]"));
-    ASSERT_EQ(data.size(), 3); // the request's body, the cut reply and the marker
-    EXPECT_EQ(data[1], QStringLiteral("[HTTP][DATA]") + QString(limit - 1, QLatin1Char('a')));
-    EXPECT_EQ(data[2], QStringLiteral("[HTTP][DATA]... 1002 more bytes not shown"));
+    ASSERT_EQ(data.size(), 3); // the cut body, the marker and the reply's type and length
+    EXPECT_EQ(data[0], QStringLiteral("[HTTP][DATA]") + QString(limit - 1, QLatin1Char('a')));
+    EXPECT_EQ(data[1], QStringLiteral("[HTTP][DATA]... 1002 more bytes not shown"));
+    EXPECT_EQ(data[2], QStringLiteral("[HTTP][DATA]text/plain; charset=utf-8, 6 bytes not shown"));
+}
+
+// MultiPress says no in a 200 reply with its own error number and text.
+TEST_F(ClientApiTest, anErrorNumberInTheReplyFailsTheCallWithMultiPressText)
+{
+    connector.answer(QStringLiteral("GET ") + kListPath,
+                     {200, "application/json",
+                      R"({"errornumber":17,"errortext":"Database\u001b[2J locked\n","employees":"none"})"});
+    connector.answer(QStringLiteral("GET ") + kInfoPath,
+                     {200, "application/json", R"({"errornumber":0,"errortext":"","operations":[]})"});
+    connector.answer(QStringLiteral("GET ") + kSheetsPath,
+                     {200, "application/json",
+                      QByteArray(R"({"errornumber":17,"errortext":")") + QByteArray(500, 'x') + "\"}"});
+
+    try {
+        waitForResult(api().getConnectorEmployeesGetEmployeesList());
+        ADD_FAILURE() << "the list did not fail";
+    } catch (const MultipressConnectorError& error) {
+        EXPECT_EQ(error.number(), 17);
+        EXPECT_EQ(error.text(), QStringLiteral("Database[2J locked"));
+    }
+    EXPECT_TRUE(waitForResult(api().getConnectorEmployeesGetEmployeeInfo(1)).data.operations)
+        << "error number 0 is no error";
+    try {
+        waitForResult(api().getConnectorEmployeesHandleWorkSheets(QorInstant{}, 1));
+        ADD_FAILURE() << "the worksheets did not fail";
+    } catch (const MultipressConnectorError& error) {
+        EXPECT_EQ(error.text().size(), MultipressConnectorError::kMaxTextLength) << "shortened";
+    }
+    // Also as an entry of the list, even one that could not be read as a worksheet.
+    connector.answer(QStringLiteral("GET ") + kSheetsPath,
+                     {200, "application/json", R"([{"id":"w1"},{"errornumber":5,"errortext":"No","id":7}])"});
+    EXPECT_THROW(waitForResult(api().getConnectorEmployeesHandleWorkSheets(QorInstant{}, 1)),
+                 MultipressConnectorError);
+}
+
+// One record that cannot be read costs only itself; so does one that repeats an earlier one's id.
+TEST_F(ClientApiTest, aBadRecordIsLeftOutOfItsListWithOneLineNamingIt)
+{
+    QStringList logs;
+    const QorLogListener previous =
+        setRootLogListener([&logs](const QorLogRecord& record) { logs << record.message; });
+    connector.answer(QStringLiteral("GET ") + kListPath,
+                     {200, "application/json", R"({"employees":[{"employee_number":1,"name":"Ann"},
+                         {"employee_number":"two"},{"employee_number":9223372036854775808},
+                         {"employee_number":1,"name":"Ann again"},{"employee_number":3,"department":7},
+                         {"employee_number":9223372036854775807}]})"});
+    connector.answer(
+        QStringLiteral("GET ") + kInfoPath,
+        {200, "application/json", R"({"operations":[{"operation_number":5},{"operation_number":1e300}]})"});
+    connector.answer(QStringLiteral("GET ") + kSheetsPath,
+                     {200, "application/json", R"([{"id":"w1"},{"id":"w1"},{"id":7},{"id":"w2"}])"});
+
+    const auto list = waitForResult(api().getConnectorEmployeesGetEmployeesList());
+    ASSERT_EQ(list.data.employees->size(), 2u);
+    EXPECT_EQ(list.data.employees->at(0).name, QStringLiteral("Ann"));
+    EXPECT_EQ(list.data.employees->at(1).employeeNumber, std::numeric_limits<qint64>::max());
+    const auto info = waitForResult(api().getConnectorEmployeesGetEmployeeInfo(1));
+    ASSERT_EQ(info.data.operations->size(), 1u);
+    const auto sheets = waitForResult(api().getConnectorEmployeesHandleWorkSheets(QorInstant{}, 1));
+    ASSERT_EQ(sheets.data.size(), 2u);
+    EXPECT_EQ(sheets.data[1].id, QStringLiteral("w2"));
+
+    const QString expected[] = {QStringLiteral("employees[1]"),  QStringLiteral("employees[2]"),
+                                QStringLiteral("employees[3]"),  QStringLiteral("employees[4]"),
+                                QStringLiteral("operations[1]"), QStringLiteral("worksheets[1]"),
+                                QStringLiteral("worksheets[2]")};
+    ASSERT_EQ(logs.size(), std::size(expected)) << logs.join(QLatin1Char('\n')).toStdString();
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_THAT(logs[int(i)].toStdString(), HasSubstr("Left out " + expected[i].toStdString())) << i;
+    EXPECT_THAT(logs[1].toStdString(), HasSubstr("in range")) << "2^63 does not wrap to a negative number";
+
+    // A list with nothing readable fails as a whole.
+    connector.answer(QStringLiteral("GET ") + kListPath,
+                     {200, "application/json", R"({"employees":[{"employee_number":"x"},{"name":7}]})"});
+    EXPECT_THROW(waitForResult(api().getConnectorEmployeesGetEmployeesList()), MultipressJsonException);
+    setRootLogListener(previous);
 }

@@ -381,9 +381,10 @@ TEST_F(MultipressWrapperTest, connectorFailuresReachTheCallerAfterTheLocalChange
     waitForResult(wrapper->_startOperation());
     waitForResult(wrapper->_stopOperation());
     ASSERT_TRUE(wrapper->bookingFailure.value());
-    EXPECT_EQ(*wrapper->bookingFailure.value(),
-              (MultipressBookingFailure{MultipressBooking::Transition::start,
-                                        MultipressBookingFailure::Problem::refused, 500, 2}));
+    EXPECT_EQ(
+        *wrapper->bookingFailure.value(),
+        (MultipressBookingFailure{MultipressBooking::Transition::start,
+                                  MultipressBookingFailure::Problem::refused, 500, 2, std::nullopt, now}));
     EXPECT_EQ(connector.routes(), (QStringList{kSheets, kSheets}));
     EXPECT_THROW(waitForResult(wrapper->_loadOperations()), QorHttpException);
     // The operations arrived before the worksheet request failed.
@@ -396,9 +397,10 @@ TEST_F(MultipressWrapperTest, connectorFailuresReachTheCallerAfterTheLocalChange
     waitForResult(wrapper->retryBookings());
     // The start finds its worksheet open and is done; the pause fails on its POST.
     EXPECT_EQ(connector.routes().mid(4), (QStringList{kSheets, kSheets, kPost}));
-    EXPECT_EQ(*wrapper->bookingFailure.value(),
-              (MultipressBookingFailure{MultipressBooking::Transition::pause,
-                                        MultipressBookingFailure::Problem::refused, 401, 1}));
+    EXPECT_EQ(
+        *wrapper->bookingFailure.value(),
+        (MultipressBookingFailure{MultipressBooking::Transition::pause,
+                                  MultipressBookingFailure::Problem::refused, 401, 1, std::nullopt, now}));
 
     // While a booking waits, the retry timer runs; its round gets the pause through.
     EXPECT_TRUE(wrapper->_retryTimer.isActive());
@@ -412,33 +414,102 @@ TEST_F(MultipressWrapperTest, connectorFailuresReachTheCallerAfterTheLocalChange
     expectNoSecretLogged();
 }
 
-TEST_F(MultipressWrapperTest, aRefusedBookingCanBeSkippedAndTheOnesBehindItGoThrough)
+TEST_F(MultipressWrapperTest, anyFailedBookingCanBeSkippedAndTheOnesBehindItGoThrough)
 {
-    // Only a refusal can be skipped: a reply that could not be read may be read the next time.
+    // Even a reply that could not be read: one that is unreadable every time would hold the queue.
     connector.answer(kSheets, {200, "application/json", "<html>"});
     choose(*wrapper);
     waitForResult(wrapper->_startOperation());
     ASSERT_EQ(wrapper->bookingFailure.value()->problem, MultipressBookingFailure::Problem::unreadable);
-    waitForResult(wrapper->skipRefusedBooking());
-    EXPECT_EQ(wrapper->waitingBookings(), 1u);
+    waitForResult(wrapper->skipFailedBooking());
+    EXPECT_EQ(wrapper->waitingBookings(), 0u);
+    EXPECT_FALSE(wrapper->bookingFailure.value());
 
     connector.answer(kSheets, {200, "application/json", "[]"});
     connector.answer(kPut, {400, "text/plain", "no such operation"});
-    waitForResult(wrapper->retryBookings());
+    waitForResult(wrapper->_startOperation());
     now += std::chrono::minutes(5);
     waitForResult(wrapper->_stopOperation());
     ASSERT_EQ(wrapper->waitingBookings(), 2u);
     EXPECT_EQ(wrapper->bookingFailure.value()->problem, MultipressBookingFailure::Problem::refused);
 
     logs.clear();
-    waitForResult(wrapper->skipRefusedBooking());
+    waitForResult(wrapper->skipFailedBooking());
     EXPECT_EQ(wrapper->waitingBookings(), 0u);
     EXPECT_FALSE(wrapper->bookingFailure.value());
     EXPECT_FALSE(wrapper->_retryTimer.isActive());
     ASSERT_FALSE(logs.isEmpty());
-    EXPECT_THAT(logs.front().toStdString(), HasSubstr("Skipped a booking that the connector refused"));
+    EXPECT_THAT(logs.front().toStdString(), HasSubstr("Skipped a booking that did not reach the connector"));
     // The pause behind it was sent: it found nothing open to close.
     EXPECT_EQ(connector.routes().last(), kSheets);
+}
+
+// A redirected PUT or POST would come back as a GET whose success says nothing of the booking;
+// and MultiPress's own error number in a 200 reply is a no.
+TEST_F(MultipressWrapperTest, aRedirectOrAnErrorNumberFailsTheBookingAndKeepsIt)
+{
+    connector.answer(kInfo, {200, "application/json", R"({"operations":[{"operation_number":5}]})"});
+    connector.answer(kSheets, {200, "application/json", "[]"});
+    connector.answer(QStringLiteral("GET /elsewhere"), {200, "text/plain", "OK"});
+    choose(*wrapper);
+
+    struct Case
+    {
+        const char* name;
+        FakeConnector::Answer put;
+        MultipressBookingFailure::Problem problem;
+        std::optional<int> status;
+        std::optional<QString> text;
+    };
+    const Case cases[] = {
+        {"302 with text",
+         {302, "text/plain", "OK", {}, false, "/elsewhere"},
+         MultipressBookingFailure::Problem::redirected,
+         302,
+         std::nullopt},
+        {"303",
+         {303, "text/plain", "", {}, false, "/elsewhere"},
+         MultipressBookingFailure::Problem::redirected,
+         303,
+         std::nullopt},
+        {"errornumber as text reply",
+         {200, "text/plain", "{\"errornumber\":17,\"errortext\":\"Worksheet\\u001b[2J locked\\nby MIS\"}"},
+         MultipressBookingFailure::Problem::connectorError,
+         std::nullopt,
+         QStringLiteral("Worksheet[2J lockedby MIS")},
+        {"errornumber as JSON reply",
+         {200, "application/json", R"({"errornumber":17,"errortext":"Locked"})"},
+         MultipressBookingFailure::Problem::connectorError,
+         std::nullopt,
+         QStringLiteral("Locked")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        connector.answer(kPut, c.put);
+        connector.seen.clear();
+        waitForResult(wrapper->_startOperation());
+        ASSERT_TRUE(wrapper->bookingFailure.value());
+        EXPECT_EQ(wrapper->bookingFailure.value()->problem, c.problem);
+        EXPECT_EQ(wrapper->bookingFailure.value()->status, c.status);
+        EXPECT_EQ(wrapper->bookingFailure.value()->connectorText, c.text);
+        EXPECT_EQ(wrapper->waitingBookings(), 1u) << "kept for a retry or a skip";
+        EXPECT_EQ(connector.routes(), (QStringList{kSheets, kPut})) << "nothing followed the reply";
+        waitForResult(wrapper->skipFailedBooking());
+        ASSERT_EQ(wrapper->waitingBookings(), 0u);
+    }
+
+    // The same for the POST that closes a worksheet.
+    connector.answer(
+        kSheets, {200, "application/json", R"([{"id":"w1","operation_number":5,"operation_ready":false}])"});
+    connector.answer(kPost, {302, "text/plain", "", {}, false, "/elsewhere"});
+    connector.seen.clear();
+    waitForResult(wrapper->_stopOperation());
+    ASSERT_TRUE(wrapper->bookingFailure.value());
+    EXPECT_EQ(
+        *wrapper->bookingFailure.value(),
+        (MultipressBookingFailure{MultipressBooking::Transition::pause,
+                                  MultipressBookingFailure::Problem::redirected, 302, 1, std::nullopt, now}));
+    EXPECT_EQ(connector.routes(), (QStringList{kSheets, kPost}));
 }
 
 TEST_F(MultipressWrapperTest, aStartForAnOperationTheEmployeeDoesNotHaveIsShownAndCanBeSkipped)
@@ -451,10 +522,9 @@ TEST_F(MultipressWrapperTest, aStartForAnOperationTheEmployeeDoesNotHaveIsShownA
     ASSERT_TRUE(wrapper->bookingFailure.value());
     EXPECT_EQ(wrapper->bookingFailure.value()->problem,
               MultipressBookingFailure::Problem::operationNotOffered);
-    EXPECT_TRUE(wrapper->bookingFailure.value()->lasts());
     EXPECT_EQ(connector.routes(), (QStringList{kSheets, kInfo}));
 
-    waitForResult(wrapper->skipRefusedBooking());
+    waitForResult(wrapper->skipFailedBooking());
     EXPECT_EQ(wrapper->waitingBookings(), 0u);
     EXPECT_FALSE(wrapper->bookingFailure.value());
 }

@@ -35,6 +35,15 @@ struct SelectFixture
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
+
+    // Space on the focused field, as a keyboard user opens it.
+    void openFromKeyboard()
+    {
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        select->field()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(select->field(), Qt::Key_Space);
+    }
 };
 
 } // namespace
@@ -81,12 +90,7 @@ TEST(QorSelectTest, ClickOpensPopupBelowAndChoosingReportsTheItem)
 TEST(QorSelectTest, KeyboardOpensMovesThroughChoosesAndCloses)
 {
     SelectFixture f({QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carol")}, false);
-    f.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.window));
-    QWidget* field = f.select->field();
-    field->setFocus(Qt::TabFocusReason);
-
-    QTest::keyClick(field, Qt::Key_Space);
+    f.openFromKeyboard();
     ASSERT_NE(f.select->popup(), nullptr);
     const QList<QorSelectItemButtonBase*> entries =
         f.select->popup()->findChildren<QorSelectItemButtonBase*>();
@@ -194,4 +198,51 @@ TEST(QorSelectTest, LongLabelWrapsAndItsEntryGrowsToShowEveryLine)
     const QPoint bottom = entries[1]->mapTo(f.select->popup(), QPoint(0, entries[1]->height()));
     EXPECT_LE(bottom.y(), f.select->popup()->height());
     EXPECT_LE(f.select->popup()->width(), 300);
+}
+
+// Entries are made as they come into sight, yet every one of them can be reached and chosen; the
+// time it takes goes in the start-up benchmark.
+TEST(QorSelectTest, TenThousandEntriesAreAllReachableFromTheKeyboard)
+{
+    std::vector<QString> items;
+    for (int i = 0; i < 10000; ++i)
+        items.push_back(QStringLiteral("Employee %1").arg(i));
+    SelectFixture f(items, false);
+    f.openFromKeyboard();
+    ASSERT_NE(f.select->popup(), nullptr);
+    EXPECT_EQ(f.select->popup()->height(), 300);
+    EXPECT_LT(f.select->popup()->findChildren<QorSelectItemButtonBase*>().size(), 200)
+        << "only those near sight";
+
+    const auto focusedLabel = [] {
+        for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+            if (auto* entry = qobject_cast<QorSelectItemButtonBase*>(widget))
+                return entry->label()->text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(focusedLabel(), QStringLiteral("Employee 0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(focusedLabel(), QStringLiteral("Employee 2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    EXPECT_EQ(focusedLabel(), QStringLiteral("Employee 9999"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(focusedLabel(), QStringLiteral("Employee 9998"));
+    const auto entries = f.select->popup()->findChildren<QorSelectItemButtonBase*>();
+    EXPECT_LT(entries.size(), 300) << "the rows left behind were let go";
+    // The focused entry is in sight.
+    QWidget* focused = QApplication::focusWidget();
+    const QRect shown(focused->mapTo(f.select->popup(), QPoint()), focused->size());
+    EXPECT_TRUE(f.select->popup()->rect().contains(shown)) << shown.y();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+    EXPECT_EQ(focusedLabel(), QStringLiteral("Employee 0"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(f.changes.size(), 1u);
+    EXPECT_TRUE(f.changes[0]->startsWith(QStringLiteral("Employee ")));
+    EXPECT_NE(f.changes[0], QStringLiteral("Employee 0"));
+    QTest::qWait(0);
+    EXPECT_EQ(f.select->popup(), nullptr);
 }

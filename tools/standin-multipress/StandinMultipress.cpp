@@ -84,10 +84,16 @@ bool StandinMultipress::handleRequest(const QHttpServerRequest& request, QTcpSoc
     const Behaviour behaviour = _behaviours.count(method) ? _behaviours.at(method) : Behaviour{};
     Reply reply{401, "text/plain", "Unauthorized"};
     if (request.value("authorization") == "Bearer " + _token.toUtf8()) {
-        if (!behaviour.failStatus || behaviour.failAfterEffect)
+        if ((!behaviour.failStatus || behaviour.failAfterEffect) && !behaviour.errorNumber)
             reply = _answer(method, path, request);
         if (behaviour.failStatus)
-            reply = {behaviour.failStatus, "text/plain", "Failing as told"};
+            reply = {behaviour.failStatus, "text/plain", "Failing as told",
+                     behaviour.failStatus / 100 == 3 ? path.toUtf8() : QByteArray()};
+        else if (behaviour.errorNumber)
+            reply = {200, "text/plain",
+                     QByteArray::fromStdString(nlohmann::ordered_json{{"errornumber", behaviour.errorNumber},
+                                                                      {"errortext", "Refused as told"}}
+                                                   .dump())};
     }
     // One arg() call: a second one would take the "%3A" of an encoded colon for a placeholder.
     const QString outcome = behaviour.silent ? QStringLiteral("(no answer)") : QString::number(reply.status);
@@ -102,9 +108,14 @@ bool StandinMultipress::handleRequest(const QHttpServerRequest& request, QTcpSoc
     }
     const auto write = [responder, reply, socket = QPointer<QTcpSocket>(socket)] {
         // A client that gave up has closed the connection.
-        if (socket)
-            responder->write(reply.body, {{"content-type", reply.contentType}},
-                             static_cast<QHttpServerResponder::StatusCode>(reply.status));
+        if (!socket)
+            return;
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(reply.status);
+        if (reply.location.isEmpty())
+            responder->write(reply.body, {{"content-type", reply.contentType}}, status);
+        else
+            responder->write(reply.body, {{"content-type", reply.contentType}, {"location", reply.location}},
+                             status);
     };
     if (behaviour.delay.count() > 0)
         QTimer::singleShot(behaviour.delay, this, write);

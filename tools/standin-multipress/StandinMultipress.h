@@ -33,8 +33,12 @@ public:
         bool silent = false;
         // Answers with this status instead (when not 0), without doing what was asked...
         int failStatus = 0;
-        // ...or after doing it, as a connector whose reply is lost.
+        // ...or after doing it, as a connector whose reply is lost. A redirect (3xx) points back at
+        // the same path, where a client that followed it would ask again with a GET.
         bool failAfterEffect = false;
+        // Answers 200 with this error number of MultiPress's own (when not 0), without doing what
+        // was asked.
+        qint64 errorNumber = 0;
     };
 
     // The committed default fixture.
@@ -55,6 +59,7 @@ private:
         int status;
         QByteArray contentType;
         QByteArray body;
+        QByteArray location{};
     };
 
     Reply _answer(const QString& method, const QString& path, const QHttpServerRequest& request);

@@ -149,11 +149,21 @@ TEST_F(StandinMultipressTest, aFailedStartIsRetriedWithItsOwnTimeAndNeverOpensAS
         const char* name;
         StandinMultipress::Behaviour put;
         QStringList retried;
+        MultipressBookingFailure::Problem problem = MultipressBookingFailure::Problem::refused;
     };
     const Case cases[] = {
         {"refused", {.failStatus = 503}, {QStringLiteral("GET"), QStringLiteral("PUT")}},
         // The first PUT opened the worksheet but its reply was lost: the retry only looks.
         {"reply lost", {.failStatus = 500, .failAfterEffect = true}, {QStringLiteral("GET")}},
+        // A redirect is never followed, so no GET passes for the PUT.
+        {"redirected",
+         {.failStatus = 302},
+         {QStringLiteral("GET"), QStringLiteral("PUT")},
+         MultipressBookingFailure::Problem::redirected},
+        {"MultiPress's own error",
+         {.errorNumber = 17},
+         {QStringLiteral("GET"), QStringLiteral("PUT")},
+         MultipressBookingFailure::Problem::connectorError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,8 +177,12 @@ TEST_F(StandinMultipressTest, aFailedStartIsRetriedWithItsOwnTimeAndNeverOpensAS
         waitForResult(session->_startOperation());
 
         ASSERT_TRUE(session->bookingFailure.value());
-        EXPECT_EQ(session->bookingFailure.value()->problem, MultipressBookingFailure::Problem::refused);
-        EXPECT_EQ(session->bookingFailure.value()->status, c.put.failStatus);
+        EXPECT_EQ(session->bookingFailure.value()->problem, c.problem);
+        if (c.put.failStatus) {
+            EXPECT_EQ(session->bookingFailure.value()->status, c.put.failStatus);
+        }
+        EXPECT_EQ(methods().last(), QStringLiteral("PUT")) << "nothing followed the PUT's reply";
+        EXPECT_TRUE(connector.worksheets().empty() || c.put.failAfterEffect);
         EXPECT_EQ(session->waitingBookings(), 1u);
 
         connector.setBehaviour(QStringLiteral("PUT"), {});

@@ -39,6 +39,11 @@ int main(int argc, char** argv)
                       QStringLiteral("status"), QStringLiteral("0")});
     parser.addOption({QStringLiteral("fail-after-effect"),
                       QStringLiteral("With --fail-status: do the PUT or POST, then fail.")});
+    parser.addOption(
+        {QStringLiteral("error-number"),
+         QStringLiteral("Answer PUT and POST with 200 and this error number of MultiPress's own, "
+                        "without doing them."),
+         QStringLiteral("number"), QStringLiteral("0")});
     parser.process(app);
 
     const QString token = parser.isSet(QStringLiteral("token"))
@@ -69,8 +74,10 @@ int main(int argc, char** argv)
 
     const int delay = parser.value(QStringLiteral("delay")).toInt(&ok);
     const int failStatus = ok ? parser.value(QStringLiteral("fail-status")).toInt(&ok) : 0;
+    const qint64 errorNumber = ok ? parser.value(QStringLiteral("error-number")).toLongLong(&ok) : 0;
     if (!ok || delay < 0 || (failStatus != 0 && (failStatus < 100 || failStatus > 599))) {
-        std::fputs("The delay must be a number of milliseconds and the status one from 100 to 599\n", stderr);
+        std::fputs("The delay and the error number must be numbers and the status one from 100 to 599\n",
+                   stderr);
         return 2;
     }
 
@@ -80,7 +87,8 @@ int main(int argc, char** argv)
             const bool changes = method != QStringLiteral("GET");
             server.setBehaviour(
                 method, {std::chrono::milliseconds(delay), changes && parser.isSet(QStringLiteral("silent")),
-                         changes ? failStatus : 0, parser.isSet(QStringLiteral("fail-after-effect"))});
+                         changes ? failStatus : 0, parser.isSet(QStringLiteral("fail-after-effect")),
+                         changes ? errorNumber : 0});
         }
         const quint16 bound = server.listen(QHostAddress::LocalHost, static_cast<quint16>(port));
         if (bound == 0) {

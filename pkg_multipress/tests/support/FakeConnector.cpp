@@ -51,8 +51,12 @@ bool FakeConnector::handleRequest(const QHttpServerRequest& request, QTcpSocket*
         return true;
     }
     const auto write = [responder, answer] {
-        responder->write(answer.body, {{"content-type", answer.contentType}},
-                         static_cast<QHttpServerResponder::StatusCode>(answer.status));
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(answer.status);
+        if (answer.location.isEmpty())
+            responder->write(answer.body, {{"content-type", answer.contentType}}, status);
+        else
+            responder->write(answer.body,
+                             {{"content-type", answer.contentType}, {"location", answer.location}}, status);
     };
     if (answer.delay.count() > 0)
         QTimer::singleShot(answer.delay, this, write);

@@ -26,6 +26,8 @@ public:
         QByteArray body{};
         std::chrono::milliseconds delay{0};
         bool never = false;
+        // Sent as the location header when set.
+        QByteArray location{};
     };
     struct Seen
     {

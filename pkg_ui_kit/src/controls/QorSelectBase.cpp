@@ -2,6 +2,7 @@
 
 #include "controls/QorKeyboardFocus.h"
 #include "controls/QorKitStyle.h"
+#include "controls/QorSelectEntryList.h"
 #include "qor/core_ui/ColorExtension.h"
 #include "qor/state/QorBareLayout.h"
 #include "qor/state/ReadContext.h"
@@ -163,18 +164,15 @@ void QorSelectBase::openPopup()
     auto* popup = new QorSelectPopup(this);
     _popup = popup;
 
-    auto* list = new QWidget;
-    auto* entries = new QVBoxLayout(list);
-    entries->setContentsMargins(4, 4, 4, 4);
-    entries->setSpacing(0);
-    const std::vector<QorSelectItemButtonBase*> built = buildEntries();
-    for (std::size_t index = 0; index < built.size(); ++index) {
-        entries->addWidget(built[index]);
-        connect(built[index], &QorSelectItemButtonBase::chosen, this, [this, index] {
+    const std::size_t count = entryCount();
+    const auto makeEntry = [this](std::size_t index) {
+        QorSelectItemButtonBase* entry = buildEntry(index);
+        connect(entry, &QorSelectItemButtonBase::chosen, this, [this, index] {
             closePopup();
             entryChosen(index);
         });
-    }
+        return entry;
+    };
     auto* scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -187,6 +185,22 @@ void QorSelectBase::openPopup()
                        "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
                        "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
             .arg(scaleAlpha(colorScheme(this).mutedForeground, 0.4).name(QColor::HexArgb)));
+    QorSelectEntryList* longList = nullptr;
+    std::vector<QorSelectItemButtonBase*> entries;
+    QWidget* list;
+    if (count > kEntriesMadeAtOnce) {
+        longList = new QorSelectEntryList(count, scroll, makeEntry);
+        list = longList;
+    } else {
+        list = new QWidget;
+        auto* column = new QVBoxLayout(list);
+        column->setContentsMargins(4, 4, 4, 4);
+        column->setSpacing(0);
+        for (std::size_t index = 0; index < count; ++index) {
+            entries.push_back(makeEntry(index));
+            column->addWidget(entries.back());
+        }
+    }
     scroll->setWidget(list);
     // The popup paints the popover card behind the entries.
     list->setAutoFillBackground(false);
@@ -200,24 +214,31 @@ void QorSelectBase::openPopup()
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(themed);
     popup->ensurePolished();
-    list->adjustSize();
 
-    // As wide as the entries, within the limits; as tall as they are at that width (long labels
-    // wrap), with a scroll bar when that is taller than the limit.
-    const QSize content = list->sizeHint();
-    const auto heightAt = [list, content](int width) {
-        return list->hasHeightForWidth() ? list->heightForWidth(width) : content.height();
-    };
-    int width = std::min(content.width() + 2, kPopupMaxWidth);
-    int height = heightAt(width - 2) + 2;
-    if (height > kPopupMaxHeight) {
+    QSize size;
+    if (longList) {
+        // Measured on the first rows, which are the ones in sight; the list is taller than the limit.
         const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
-        width = std::min(content.width() + scrollBar + 2, kPopupMaxWidth);
-        height = heightAt(width - scrollBar - 2) + 2;
+        const int widest = longList->measure(kEntriesMadeAtOnce / 4);
+        size = QSize(std::min(widest + scrollBar + 2, kPopupMaxWidth), kPopupMaxHeight);
+    } else {
+        list->adjustSize();
+        // As wide as the entries, within the limits; as tall as they are at that width (long labels
+        // wrap), with a scroll bar when that is taller than the limit.
+        const QSize content = list->sizeHint();
+        const auto heightAt = [list, content](int width) {
+            return list->hasHeightForWidth() ? list->heightForWidth(width) : content.height();
+        };
+        int width = std::min(content.width() + 2, kPopupMaxWidth);
+        int height = heightAt(width - 2) + 2;
+        if (height > kPopupMaxHeight) {
+            const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
+            width = std::min(content.width() + scrollBar + 2, kPopupMaxWidth);
+            height = heightAt(width - scrollBar - 2) + 2;
+        }
+        size = QSize(width, height);
     }
-    const QSize size = QSize(width, height)
-                           .expandedTo(popup->minimumSizeHint())
-                           .boundedTo(QSize(kPopupMaxWidth, kPopupMaxHeight));
+    size = size.expandedTo(popup->minimumSizeHint()).boundedTo(QSize(kPopupMaxWidth, kPopupMaxHeight));
     // Fixed, so that the layout cannot grow the popup away from its anchor.
     popup->setFixedSize(size);
     const QPoint anchor = _field->mapToGlobal(QPoint(_field->width() / 2, _field->height() + kPopupGap));
@@ -233,8 +254,11 @@ void QorSelectBase::openPopup()
     popup->show();
     // The keyboard goes on in the list (arrows and Tab move, Enter or Space chooses, Escape
     // closes); opened from the keyboard, the entry shows it has the focus.
-    if (!built.empty())
-        built.front()->kitButton()->setFocus(fromKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    const Qt::FocusReason reason = fromKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason;
+    if (longList)
+        longList->focusEntry(0, reason);
+    else if (!entries.empty())
+        entries.front()->kitButton()->setFocus(reason);
 }
 
 void QorSelectBase::closePopup()

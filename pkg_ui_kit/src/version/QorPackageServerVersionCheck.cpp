@@ -6,10 +6,10 @@
 #include "qor/core/QorHttpClient.h"
 #include "qor/core/QorPercentEncoding.h"
 #include "qor/core/QorUnawaited.h"
+#include "qor/core/QorUrlLauncher.h"
 #include "qor/core_ui/PlatformUtil.h"
 #include "qor/pubspec/QorPubspec.h"
 
-#include <QDesktopServices>
 #include <QHostInfo>
 #include <QPointer>
 #include <QTimer>
@@ -91,7 +91,10 @@ QorPackageServerVersionCheck::QorPackageServerVersionCheck(Options options, QObj
     if (!_options.baseUrl)
         _options.baseUrl = [] { return kPubHostedUrl(); };
     if (!_options.openUrl)
-        _options.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+        _options.openUrl = [](const QUrl& url) {
+            if (!QorUrlLauncher::open(url))
+                debugPrint(QStringLiteral("No browser could be started for ") + url.toString());
+        };
 }
 
 QorPackageServerVersionCheck::QorPackageServerVersionCheck(QObject* parent)

@@ -77,6 +77,9 @@ public:
     void retryFileWrites();
     void dispose();
 
+protected:
+    bool _sessionActive() const override { return state.value() != WorkState::idle; }
+
 private:
     // The waiting log lines, the journal and the preferences that could not be written before.
     void _retryUnsaved();

@@ -19,8 +19,10 @@
 namespace qor {
 
 class DesktopPresence;
+class QorAlertDialog;
 class QorButton;
 class QorScaffold;
+class QorText;
 class QorUiText;
 class QorValuesNotifier;
 class ScreenPalette;
@@ -69,6 +71,9 @@ private:
     QWidget* _buildStatisticsRow();
     QWidget* _buildOvertimeWarning();
     QWidget* _buildStatusIndicator();
+    // Says below the status that nothing is booked while no employee or operation is chosen. Made
+    // in its parent, as it may be shown before it joins the layout.
+    QWidget* _buildSelectionHint(QWidget* parent);
     // Below the status line: the first booking that did not reach the connector, with Retry; or,
     // without connector settings, one quiet line saying the timer runs without it.
     QWidget* _buildBookingNotice();
@@ -91,6 +96,12 @@ private:
     QCoro::Task<> ON_Pause();
     QCoro::Task<> ON_Resume();
     QCoro::Task<> _showResetDialog();
+    // Asks before the failed booking is given up, naming its transition and time.
+    QCoro::Task<> _confirmSkip();
+    // Opens a modal question over the screen: `no` closes it, `yes` closes it and runs onYes.
+    QorAlertDialog* _openQuestion(const QString& name, QWidget* title, const QString& spokenTitle,
+                                  QorText* content, const QString& no, const QString& yes,
+                                  std::function<void()> onYes);
     QCoro::Task<> ON_EmployeeSelected(std::optional<EmployeesGetEmployeesListResponseEmployee> employee);
     void ON_OperationSelected(std::optional<EmployeesGetEmployeeInfoResponseOperation> operation);
 

@@ -31,7 +31,9 @@ struct QorHttpOptions
 
 // HTTP over QNetworkAccessManager: base headers, an interceptor chain (the content-type
 // interceptor first), replies decoded as JSON or text, and failures as QorHttpException.
-// Redirects are followed only within the same origin, so headers never reach another host.
+// Redirects are followed only within the same origin, so headers never reach another host, and
+// only for requests that are safe to repeat: Qt would send a redirected POST again as a bodiless
+// GET, whose success says nothing about what the server did with the POST.
 // A broken or hostile server cannot exhaust memory: reply bodies and JSON nesting are bounded.
 class QorHttpClient : public QObject
 {

@@ -24,6 +24,11 @@ inline QString slice(const QString& s, int start, std::optional<int> end = std::
     return stringSlice(s, start, end);
 }
 QString removeTrailing(const QString& s, const QString& suffix);
+// Control characters (C0, DEL, C1) written as \xNN, so text from outside cannot steer a terminal.
+QString escapedControls(const QString& s);
+// Control characters left out and the rest cut to at most maxLength characters, an ellipsis
+// marking the cut: text from outside, fit for one line of the screen.
+QString plainLine(const QString& s, qsizetype maxLength);
 // The number with a leading zero when it has one digit, as clocks and dates show it: 7 gives "07".
 QString twoDigits(qint64 value);
 // A floating-point number, else an integer, else a byte size ("1 KB"), else defaultValue.

@@ -16,6 +16,9 @@ struct EmployeesGetEmployeeInfoResponseOperation
     std::optional<qint64> type;
     std::optional<bool> standard;
 
+    // Two records of a list with the same value here are one; the first is kept.
+    static constexpr auto kIdentity = &EmployeesGetEmployeeInfoResponseOperation::operationNumber;
+
     static EmployeesGetEmployeeInfoResponseOperation fromJson(const nlohmann::ordered_json& json);
     nlohmann::ordered_json toJson() const;
 

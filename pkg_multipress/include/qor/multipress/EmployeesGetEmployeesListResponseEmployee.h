@@ -16,6 +16,9 @@ struct EmployeesGetEmployeesListResponseEmployee
     std::optional<QString> name;
     std::optional<QString> department;
 
+    // Two records of a list with the same value here are one; the first is kept.
+    static constexpr auto kIdentity = &EmployeesGetEmployeesListResponseEmployee::employeeNumber;
+
     static EmployeesGetEmployeesListResponseEmployee fromJson(const nlohmann::ordered_json& json);
     nlohmann::ordered_json toJson() const;
 

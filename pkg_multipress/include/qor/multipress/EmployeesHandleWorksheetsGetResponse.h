@@ -16,6 +16,9 @@ struct EmployeesHandleWorksheetsGetResponse : EmployeesHandleWorksheetsFields<st
     std::optional<QString> errortext;
     std::optional<qint64> errornumber;
 
+    // Two records of a list with the same value here are one; the first is kept.
+    static constexpr auto kIdentity = &EmployeesHandleWorksheetsGetResponse::id;
+
     static EmployeesHandleWorksheetsGetResponse fromJson(const nlohmann::ordered_json& json);
     nlohmann::ordered_json toJson() const;
 

@@ -2,6 +2,7 @@
 
 #include "qor/multipress/MultipressBooking.h"
 
+#include <QString>
 #include <cstddef>
 #include <exception>
 #include <optional>
@@ -19,21 +20,26 @@ struct MultipressBookingFailure
         unreadable,
         // The connector does not list the operation for the employee.
         operationNotOffered,
+        // Answered with a redirect, which a booking never follows.
+        redirected,
+        // MultiPress answered with its own error number and text.
+        connectorError,
     };
 
     MultipressBooking::Transition transition = MultipressBooking::Transition::start;
     Problem problem = Problem::noConnection;
-    // The connector's status when it refused.
+    // The connector's status when it refused or redirected.
     std::optional<int> status;
     // Bookings waiting, this one included.
     std::size_t waiting = 1;
+    // MultiPress's own error text, fit for one line (MultipressConnectorError).
+    std::optional<QString> connectorText{};
+    // When the transition happened, as the booking carries it.
+    std::optional<QorInstant> time{};
 
     // The failure of booking's last try.
     static MultipressBookingFailure of(const MultipressBooking& booking, const std::exception& error,
                                        std::size_t waiting);
-
-    // The connector answered and said no: trying the same booking again will not get it through.
-    bool lasts() const { return problem == Problem::refused || problem == Problem::operationNotOffered; }
 
     bool operator==(const MultipressBookingFailure&) const = default;
 };

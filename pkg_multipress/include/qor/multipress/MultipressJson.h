@@ -5,8 +5,11 @@
 #include "qor/multipress/MultipressNumber.h"
 
 #include <QString>
+#include <algorithm>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qor::multipress_json {
@@ -31,6 +34,43 @@ void writeField(nlohmann::ordered_json& object, const char* key, const std::opti
 void writeField(nlohmann::ordered_json& object, const char* key,
                 const std::optional<MultipressDateTime>& field);
 
+// One console line for a record left out of the list `what` at `position` (from 0).
+void reportLeftOut(const char* what, std::size_t position, const std::string& why);
+
+// The elements of array read as Records, in order. A record that cannot be read costs only
+// itself, and so does one whose identity (Record::kIdentity) an earlier record has: each is left
+// out with one console line naming its position. When no element can be read, the first
+// failure is thrown.
+template <class Record> std::vector<Record> readRecords(const nlohmann::ordered_json& array, const char* what)
+{
+    std::vector<Record> records;
+    records.reserve(array.size());
+    std::optional<MultipressJsonException> firstFailure;
+    std::size_t position = 0;
+    for (const auto& element : array) {
+        try {
+            Record record = Record::fromJson(element);
+            const auto& identity = record.*Record::kIdentity;
+            const bool repeated =
+                identity && std::any_of(records.begin(), records.end(), [&](const Record& kept) {
+                    return kept.*Record::kIdentity == identity;
+                });
+            if (repeated)
+                reportLeftOut(what, position, "its identity repeats an earlier record's");
+            else
+                records.push_back(std::move(record));
+        } catch (const MultipressJsonException& failure) {
+            reportLeftOut(what, position, failure.what());
+            if (!firstFailure)
+                firstFailure = failure;
+        }
+        ++position;
+    }
+    if (records.empty() && firstFailure)
+        throw *firstFailure;
+    return records;
+}
+
 template <class Record>
 void readField(const nlohmann::ordered_json& object, const char* key,
                std::optional<std::vector<Record>>& field)
@@ -42,11 +82,7 @@ void readField(const nlohmann::ordered_json& object, const char* key,
     }
     if (!found->is_array())
         throw MultipressJsonException(std::string("\"") + key + "\" is not a list");
-    std::vector<Record> records;
-    records.reserve(found->size());
-    for (const auto& element : *found)
-        records.push_back(Record::fromJson(element));
-    field = std::move(records);
+    field = readRecords<Record>(*found, key);
 }
 
 template <class Record>

@@ -69,15 +69,22 @@ public:
     // Why the first waiting booking did not reach the connector; absent while nothing failed.
     QorValueNotifier<std::optional<MultipressBookingFailure>> bookingFailure{std::nullopt};
 
+    // Choose the employee (0 = none) or the operation, unless a session is active: the worksheet
+    // a session opened is closed for the same choice. False, and nothing changed, when refused.
+    bool chooseEmployee(qint64 employeeNumber);
+    bool chooseOperation(qint64 operationNumber);
+
     // Tries the waiting bookings again, in order, in turn with the other connector operations.
     QCoro::Task<> retryBookings();
-    // Gives up the first waiting booking when its failure lasts (MultipressBookingFailure::lasts),
-    // and sends the ones behind it. Only the booking that failed when this was asked for
-    // is given up, even when a retry in between got it through.
-    QCoro::Task<> skipRefusedBooking();
+    // Gives up the first waiting booking when it failed, whatever the failure, and sends the ones
+    // behind it: no single reply may hold the queue for good. Only the booking that failed when
+    // this was asked for is given up, even when a retry in between got it through.
+    QCoro::Task<> skipFailedBooking();
     std::size_t waitingBookings() const { return _waiting.size(); }
 
 protected:
+    // Whether a session runs or is paused; the work timer knows, a bare session has none.
+    virtual bool _sessionActive() const { return false; }
     // Sets up the connection, restores the selection and starts the employee load timer; throws
     // when the server is not configured or the session was already set up.
     void _loadEmployees();
@@ -113,9 +120,9 @@ protected:
     QCoro::Task<> _sendWaitingBookings();
     // The same, but only a retry round sends again after a request that went unanswered.
     QCoro::Task<> _sendUnlessUnanswered();
-    // Gives up `refused` if there is one and it still leads the waiting bookings, then sends the
+    // Gives up `failed` if there is one and it still leads the waiting bookings, then sends the
     // rest.
-    QCoro::Task<> _skipBooking(std::optional<MultipressBooking> refused);
+    QCoro::Task<> _skipBooking(std::optional<MultipressBooking> failed);
     // Where bookings wait across runs; taken by _loadEmployees, none keeps them in memory only.
     void _setBookingJournal(MultipressBookingJournal journal);
 
@@ -174,6 +181,7 @@ protected:
 
 private:
     MultipressClient& _client() const;
+    bool _choose(QorValueNotifier<qint64>& selected, qint64 number, const QString& what);
 };
 
 } // namespace qor

@@ -47,13 +47,10 @@ protected:
         return _value ? _valueBuilder(position, *_value) : nullptr;
     }
 
-    std::vector<QorSelectItemButtonBase*> buildEntries() override
+    std::size_t entryCount() const override { return _items.size(); }
+    QorSelectItemButtonBase* buildEntry(std::size_t index) override
     {
-        std::vector<QorSelectItemButtonBase*> entries;
-        entries.reserve(_items.size());
-        for (const T& item : _items)
-            entries.push_back(_entryBuilder(item));
-        return entries;
+        return _entryBuilder(_items.at(index));
     }
 
     void entryChosen(std::size_t index) override

@@ -2,7 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <vector>
+#include <cstddef>
 
 namespace qor {
 
@@ -20,6 +20,8 @@ public:
     static constexpr int kPopupMaxWidth = 300;
     static constexpr int kPopupMaxHeight = 300;
     static constexpr int kPopupGap = 4;
+    // Longer lists make their entries as they scroll into sight, all as high as the first ones.
+    static constexpr std::size_t kEntriesMadeAtOnce = 100;
 
     bool disabled() const { return _disabled; }
     // Hides QWidget::setDisabled on purpose: the lock goes through QorDisabled.
@@ -41,7 +43,8 @@ protected:
     void refreshValue();
 
     virtual QWidget* buildValueView(QWidget* position) = 0;
-    virtual std::vector<QorSelectItemButtonBase*> buildEntries() = 0;
+    virtual std::size_t entryCount() const = 0;
+    virtual QorSelectItemButtonBase* buildEntry(std::size_t index) = 0;
     virtual void entryChosen(std::size_t index) = 0;
 
 private:

@@ -27,12 +27,36 @@ public:
     {
         return QStringLiteral("MultiPress does not list this operation for the employee");
     }
+    QString bookingRedirected(int status) const override
+    {
+        return QStringLiteral("MultiPress answered with a redirect (status %1)").arg(status);
+    }
+    QString bookingConnectorError(const QString& text) const override
+    {
+        return QStringLiteral("MultiPress said: %1").arg(text);
+    }
     QString bookingsWaiting(int count) const override
     {
         return QStringLiteral("%1 bookings waiting").arg(count);
     }
     QString retry() const override { return QStringLiteral("Retry"); }
     QString skip() const override { return QStringLiteral("Skip"); }
+    QString skipQuestion(const QString& time) const override
+    {
+        return QStringLiteral(
+                   "Give up the booking of %1? MultiPress will not get it; the bookings behind it go on.")
+            .arg(time);
+    }
+    QString keepBooking() const override { return QStringLiteral("Keep"); }
+    QString nothingWillBeBooked() const override
+    {
+        return QStringLiteral("Nothing will be booked in MultiPress without an employee and an operation");
+    }
+    QString chooseWork() const override { return QStringLiteral("Choose"); }
+    QString notBookedWithoutChoice() const override
+    {
+        return QStringLiteral("Not booked: no employee/operation chosen");
+    }
     QString timerWithoutMultipress() const override
     {
         return QStringLiteral("The timer runs without MultiPress");
