@@ -61,6 +61,7 @@ TEST(QorSelectTest, ClickOpensPopupBelowAndChoosingReportsTheItem)
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0]->label()->text(), QStringLiteral("Alice"));
     EXPECT_EQ(entries[1]->label()->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(entries[1]->kitButton()->accessibleName(), QStringLiteral("Bob")) << "an entry is read by its text";
 
     // The popup's top centre sits under the field's bottom centre.
     const QRect popup = f.select->popup()->geometry();

@@ -27,6 +27,8 @@ QorSelectItemButtonBase::QorSelectItemButtonBase(QorText* label, QWidget* parent
     : QWidget(parent), _label(label)
 {
     _kitButton = new QorKitButton(entryStyle(), nullptr, label);
+    // A screen reader hears the entry's text, not "push button".
+    _kitButton->setAccessibleName(label->text());
     connect(_kitButton, &QAbstractButton::clicked, this, &QorSelectItemButtonBase::chosen);
     auto* theme = new QorProvider<QorKitTheme>(
         [](QWidget* position) {
