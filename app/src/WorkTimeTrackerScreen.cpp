@@ -386,13 +386,14 @@ void WorkTimeTrackerScreen::_initState()
         _withoutMultipress = true;
     }
     // Qt ends the process with exit() when the X server goes away, past every close path. Set up
-    // after the timer, so that what it made on its first use (its folders) outlives the pause.
+    // after the timer, so that what it made on its first use (its folders) outlives the pause, and
+    // after the pointer to the screen, so that the pointer is still there when the handler runs.
+    screenAtExit() = this;
     static const bool pausesAtExit = std::atexit([] {
                                          if (WorkTimeTrackerScreen* screen = screenAtExit())
                                              screen->_pauseRunningTimer();
                                      }) == 0;
     Q_UNUSED(pausesAtExit);
-    screenAtExit() = this;
     // A quit that did not come through the window's close (the session manager's) ends the
     // stretch as well; the event loop is over by then, so there is no waiting for its booking.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { _pauseRunningTimer(); });
