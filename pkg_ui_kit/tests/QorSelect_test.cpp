@@ -97,6 +97,11 @@ TEST(QorSelectTest, KeyboardOpensMovesThroughChoosesAndCloses)
         f.select->popup()->findChildren<QorSelectItemButtonBase*>();
     ASSERT_EQ(entries.size(), 3);
     EXPECT_EQ(QApplication::focusWidget(), entries[0]->kitButton());
+    // Past either end the focus stays on an entry, never on the list around them.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), entries[2]->kitButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), entries[0]->kitButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), entries[1]->kitButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);

@@ -174,6 +174,8 @@ void QorSelectBase::openPopup()
         return entry;
     };
     auto* scroll = new QScrollArea;
+    // The arrows go round the entries; the list around them takes no focus, past either end too.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
