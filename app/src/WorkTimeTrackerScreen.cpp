@@ -585,6 +585,7 @@ QWidget* WorkTimeTrackerScreen::_buildOvertimeWarning()
         merged({typography.mono, {.fontSize = typography.base.fontSize}, emphasis, {.letterSpacing = 2}}),
         false);
     overtime->setObjectName(QStringLiteral("overtimeWarning.value"));
+    overtime->setAnnouncedAtMostEvery(kClockAnnouncement);
     overtimeRow->addWidget(overtime);
     overtimeRow->addStretch();
     lines->addWidget(overtimeLine);
