@@ -45,6 +45,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSet>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -462,6 +463,10 @@ TEST_F(WorkTimeTrackerScreenTest, EveryTextShownCanBeReadByAScreenReader)
         ASSERT_NE(readable, nullptr);
         EXPECT_EQ(readable->role(), QAccessible::StaticText) << text->text().toStdString();
         EXPECT_EQ(readable->text(QAccessible::Name), text->text());
+        // A ticking clock would drown out everything else if every second were told.
+        if (QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d$")).match(text->text()).hasMatch()) {
+            EXPECT_EQ(text->announcedAtMostEvery(), std::chrono::minutes(1)) << text->objectName().toStdString();
+        }
         ++read;
     }
     EXPECT_GT(read, 10);

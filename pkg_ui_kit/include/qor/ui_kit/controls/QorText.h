@@ -44,6 +44,7 @@ public:
     // every second (a clock) is announced at most once per `interval`, so it does not drown out
     // everything else.
     void setAnnouncedAtMostEvery(std::chrono::milliseconds interval) { _announceInterval = interval; }
+    std::chrono::milliseconds announcedAtMostEvery() const { return _announceInterval; }
 
 private:
     void _announce(const QString& before);
