@@ -67,6 +67,8 @@ void QorPackageServerVersion::_build()
     auto* blink = new QorBlinkText(*label, std::chrono::milliseconds(500),
                                    theme.colorScheme.primaryForeground, theme.colorScheme.destructive);
     blink->setObjectName(QStringLiteral("download"));
+    // The footer lies on the page's background; each frame then repaints the link alone.
+    blink->setBackdrop(theme.colorScheme.background);
     auto* link = new QorButton(QorButtonMode::link, blink, [check = QPointer(_check)] {
         if (check)
             startUnawaited(check->ON_DownloadClick());
