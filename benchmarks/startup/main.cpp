@@ -278,6 +278,20 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// One processor time figure against its goal; `met` says whether it held.
+QString processorLine(const QString& figure, const Sample& sample, double goalPercent, bool& met)
+{
+    const double percent = 100.0 * sample.runningCpuMs / sample.runningWallMs;
+    met = percent <= goalPercent;
+    return QStringLiteral("%1: %2 ms of processor time in %3 s: %4 % of one core, goal at most %5 %: %6\n")
+        .arg(figure)
+        .arg(sample.runningCpuMs, 0, 'f', 0)
+        .arg(sample.runningWallMs / 1000.0, 0, 'f', 0)
+        .arg(percent, 0, 'f', 3)
+        .arg(goalPercent, 0, 'f', 2)
+        .arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -347,12 +361,10 @@ int main(int argc, char** argv)
         out << "The running timer with the download link gave no measurement." << Qt::endl;
         return 2;
     }
-    const double runningPercent = 100.0 * running->runningCpuMs / running->runningWallMs;
-    const double linkPercent = 100.0 * link->runningCpuMs / link->runningWallMs;
     const bool timeMet = appMs <= kTimeFactorGoal * bareMs;
     const bool memoryMet = appMiB - bareMiB <= kMemoryGoalMiB;
-    const bool runningMet = runningPercent <= kRunningCpuGoalPercent;
-    const bool linkMet = linkPercent <= kLinkCpuGoalPercent;
+    bool runningMet = false;
+    bool linkMet = false;
     out << QStringLiteral("platform %1, %2 runs each (median time, highest peak)\n")
                .arg(samples[QStringLiteral("app")].front().platform, QString::number(runs));
     out << QStringLiteral("first frame: bare window %1 ms, tracker %2 ms: %3x, goal at most %4x: %5\n")
@@ -368,20 +380,9 @@ int main(int argc, char** argv)
                .arg(appMiB - bareMiB, 0, 'f', 1)
                .arg(kMemoryGoalMiB, 0, 'f', 0)
                .arg(memoryMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
-    out << QStringLiteral("running timer: %1 ms of processor time in %2 s: %3 % of one core, goal at "
-                          "most %4 %: %5\n")
-               .arg(running->runningCpuMs, 0, 'f', 0)
-               .arg(running->runningWallMs / 1000.0, 0, 'f', 0)
-               .arg(runningPercent, 0, 'f', 3)
-               .arg(kRunningCpuGoalPercent, 0, 'f', 2)
-               .arg(runningMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
-    out << QStringLiteral("running timer with the download link shown: %1 ms of processor time in %2 s: "
-                          "%3 % of one core, goal at most %4 %: %5\n")
-               .arg(link->runningCpuMs, 0, 'f', 0)
-               .arg(link->runningWallMs / 1000.0, 0, 'f', 0)
-               .arg(linkPercent, 0, 'f', 3)
-               .arg(kLinkCpuGoalPercent, 0, 'f', 2)
-               .arg(linkMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
+    out << processorLine(QStringLiteral("running timer"), *running, kRunningCpuGoalPercent, runningMet);
+    out << processorLine(QStringLiteral("running timer with the download link shown"), *link,
+                         kLinkCpuGoalPercent, linkMet);
     out.flush();
     return parser.isSet(checkOption) && !(timeMet && memoryMet && runningMet && linkMet) ? 1 : 0;
 }
