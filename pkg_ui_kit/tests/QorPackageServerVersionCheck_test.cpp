@@ -123,6 +123,19 @@ TEST_F(PackageServerVersionTest, FailuresStaySilentForTheUser)
     }
 }
 
+// The connector names a settings file it cannot use once, at the start; the check adds no
+// second line and sends nothing.
+TEST_F(PackageServerVersionTest, AnUnusableSettingsFileEndsTheCheckQuietly)
+{
+    auto checkOptions = options();
+    checkOptions.baseUrl = []() -> QString {
+        throw std::runtime_error("Environment file /etc/qor-work-time-tracker/dart_qor.env is not used");
+    };
+    QorPackageServerVersionCheck check(checkOptions);
+    EXPECT_EQ(runCheck(check), "");
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
 // A deployment that turns the report off still learns of a newer version, and tells nothing.
 TEST_F(PackageServerVersionTest, TurnedOffTheUsageReportIsNotSent)
 {

@@ -120,13 +120,20 @@ QCoro::Task<> QorPackageServerVersionCheck::check(QorBuildVersion build)
     QPointer<QorPackageServerVersionCheck> self(this);
     const QString user = PlatformUtil::username().value_or(QStringLiteral("--"));
 
+    QString baseUrl;
+    bool reportWanted = false;
     try {
-        // A settings file that cannot be read is said once, where the connector reads it; here
-        // it only ends the check.
-        const QString baseUrl = _options.baseUrl();
+        baseUrl = _options.baseUrl();
+        reportWanted = _options.usageReport();
+    } catch (const std::exception&) {
+        // A settings file that cannot be used is said once, by the connector that reads it at
+        // the start; here it only ends the check.
+        co_return;
+    }
+
+    try {
         const QUrl packageQuery =
             serverAddress(baseUrl + QStringLiteral("/api/packages/") + percentEncoded(build.packageName()));
-        const bool reportWanted = _options.usageReport();
         const auto client = makeClient(_options);
         const QorHttpResponse response = co_await client->get(packageQuery);
         if (!self)

@@ -45,7 +45,8 @@ public:
     // Runs one check after the delay, unless this object is gone by then. Only the first call
     // does: a run asks the server and reports once, however many footers are shown.
     void schedule(const QorBuildVersion& build);
-    // One check now; every failure is caught and goes to the debug output.
+    // One check now; every failure is caught. Settings that cannot be read end it quietly (the
+    // connector reading the same file says why); the rest goes to the debug output.
     QCoro::Task<> check(QorBuildVersion build);
 
     // The link's click: opens the package page.
