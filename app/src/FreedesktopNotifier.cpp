@@ -105,7 +105,8 @@ void FreedesktopNotifier::_send(const QString& summary, const QString& body, con
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     // app_name, replaces_id, app_icon, summary, body, actions, hints, expire_timeout.
-    call << QorAppBinding::kTitle << 0u << QString() << summary << body << actions << QVariantMap()
+    const QVariantMap hints{{QStringLiteral("desktop-entry"), QorAppBinding::kDesktopId}};
+    call << QorAppBinding::kTitle << 0u << QorAppBinding::kDesktopId << summary << body << actions << hints
          << expireTimeout;
     // Asynchronous, so a slow or absent service never holds up the timer.
     auto* watcher = new QDBusPendingCallWatcher(

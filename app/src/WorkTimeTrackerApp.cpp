@@ -21,6 +21,7 @@
 #include "qor/ui_kit/theme/QorCustomerThemeModel.h"
 #include "qor/ui_kit/theme/QorDarkModeModel.h"
 #include "qor/ui_kit/theme/QorViewContext.h"
+#include "qor/ui_kit/version/QorPackageServerVersionCheck.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -111,6 +112,9 @@ QWidget* WorkTimeTrackerApp::root(std::unique_ptr<IApplication> application, std
             [theme, scheme](QWidget*) { return std::make_unique<QorScaffoldModel>(*theme, *scheme); },
             [](QorScaffoldModel& model) { startUnawaited(model.load()); }),
         new QorProvider<QorBuildVersion>([](QWidget*) { return QorBuildVersion::current(); }),
+        // One update check and usage report per run, whichever footers show its result.
+        new QorProvider<QorPackageServerVersionCheck>(
+            [](QWidget*) { return std::make_unique<QorPackageServerVersionCheck>(); }),
     };
     return new QorMultiProvider(QUuid::createUuid().toString(QUuid::WithoutBraces), std::move(registrations),
                                 new WorkTimeTrackerApp);

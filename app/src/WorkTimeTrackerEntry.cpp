@@ -13,6 +13,7 @@
 #include "qor/ui_kit/shell/QorWindowManager.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
@@ -54,6 +55,9 @@ std::unique_ptr<QApplication> WorkTimeTrackerEntry::createApplication(int& argc,
 int WorkTimeTrackerEntry::run()
 {
     QApplication::setApplicationName(QStringLiteral("qor-work-time-tracker"));
+    // The Wayland app id, so the compositor finds the desktop entry (its icon, its name).
+    QGuiApplication::setDesktopFileName(QorAppBinding::kDesktopId);
+    QApplication::setWindowIcon(QIcon::fromTheme(QorAppBinding::kDesktopId));
     QorQtWindowManager windowManager;
     QorWindowManager::setInstance(&windowManager);
     // The window appears with the root's first settled frame, not empty before it nor in a

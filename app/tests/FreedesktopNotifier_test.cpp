@@ -26,6 +26,9 @@ public:
     // The actions of the last notification and the ids closed.
     QStringList actions;
     QList<uint> closed;
+    // The icon and the "desktop-entry" hint of the last notification.
+    QString icon;
+    QString desktopEntry;
 
 signals:
     void ActionInvoked(uint id, const QString& actionKey);
@@ -37,8 +40,8 @@ public slots:
                 const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout)
     {
         Q_UNUSED(replacesId);
-        Q_UNUSED(appIcon);
-        Q_UNUSED(hints);
+        icon = appIcon;
+        desktopEntry = hints.value(QStringLiteral("desktop-entry")).toString();
         this->actions = actions;
         received << QStringLiteral("%1 | %2 | %3 | %4").arg(appName, summary, body).arg(expireTimeout);
         return uint(received.size());
@@ -131,6 +134,9 @@ TEST(FreedesktopNotifier, ReachesTheNotificationServiceOnTheBus)
     EXPECT_EQ(service.received,
               QStringList{
                   QStringLiteral("Qor - work time tracker | Work day complete | Time worked: 07:42. | -1")});
+    // The service shows the entry's icon and groups the notifications under it.
+    EXPECT_EQ(service.icon, QStringLiteral("example.qor.WorkTimeTracker"));
+    EXPECT_EQ(service.desktopEntry, QStringLiteral("example.qor.WorkTimeTracker"));
     EXPECT_EQ(printed, "") << "a delivered notification prints nothing";
 }
 

@@ -2,12 +2,15 @@
 // Starts a bare Qt Widgets window and the work time tracker side by side, each in its own
 // process with an empty home, and compares the time to the first frame with content and the
 // peak memory; then starts the tracker once more, presses Start as a user does and reads the
-// processor time the process takes over S seconds while the timer runs. Goals: the first frame
-// within 1.4x the bare window's, peak memory within 12 MiB of the bare window's, the running
-// timer at most 0.15 % of one core. Last it opens a select of 10,000 entries: at most 100 ms of
-// processor time and 20 MiB more memory than the closed select. With --check a missed goal is
-// exit code 1.
+// processor time the process takes over S seconds while the timer runs; and once more against
+// a stand-in package server offering a newer version, with the blinking download link shown.
+// Goals: the first frame within 1.4x the bare window's, peak memory within 12 MiB of the bare
+// window's, the running timer at most 0.15 % of one core, with the link at most 0.3 %. Last it
+// opens a select of 10,000 entries: at most 100 ms of processor time and 20 MiB more memory than
+// the closed select. With --check a missed goal is exit code 1.
+#include "StandinPackageServer.h"
 #include "qor/app/WorkTimeTrackerEntry.h"
+#include "qor/local_services/DebianArchitecture.h"
 #include "qor/ui_kit/controls/QorSelect.h"
 #include "qor/ui_kit/controls/QorText.h"
 
@@ -16,6 +19,7 @@
 #include <QCommandLineParser>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -40,6 +44,11 @@ constexpr double kRunningCpuGoalPercent = 0.15;
 constexpr int kPopupEntries = 10000;
 constexpr double kPopupCpuGoalMs = 100.0;
 constexpr double kPopupMemoryGoalMiB = 20.0;
+constexpr double kLinkCpuGoalPercent = 0.3;
+// The version the stand-in package server offers: newer than any build.
+const QString kNewerVersion = QStringLiteral("99.0.0");
+// The update check asks five seconds after the window shows; the link is waited for this long.
+constexpr int kLinkWaitMs = 20000;
 // How long a started program keeps running after its first frame before its peak is read.
 constexpr int kSettleMs = 500;
 // Time after Start before the processor time is counted: the one-off work of the first seconds
@@ -73,9 +82,26 @@ void reportPeakAndQuit()
     QCoreApplication::quit();
 }
 
-// Presses Start as a user does, then counts the processor time of `seconds` of the running timer.
-void measureRunning(int seconds)
+// Presses Start as a user does, then counts the processor time of `seconds` of the running timer;
+// with `withLink`, once the download link blinks.
+void measureRunning(int seconds, bool withLink)
 {
+    if (withLink) {
+        static int waitedMs = 0;
+        const auto links = QApplication::allWidgets();
+        const bool shown = std::any_of(links.begin(), links.end(), [](QWidget* widget) {
+            return widget->objectName() == QLatin1String("download") && widget->isVisible();
+        });
+        if (!shown) {
+            if ((waitedMs += 250) > kLinkWaitMs) {
+                std::fprintf(stderr, "The download link did not appear.\n");
+                QCoreApplication::exit(3);
+                return;
+            }
+            QTimer::singleShot(250, [seconds] { measureRunning(seconds, true); });
+            return;
+        }
+    }
     QAbstractButton* start = nullptr;
     QAbstractButton* pause = nullptr;
     for (QWidget* widget : QApplication::allWidgets()) {
@@ -200,8 +226,8 @@ int runChild(int argc, char** argv, const QString& kind, int runningSeconds)
     const std::unique_ptr<QApplication> app = qor::WorkTimeTrackerEntry::createApplication(argc, argv);
     // The timer card is the first thing of the main screen a user looks at.
     FirstFrameProbe probe(QStringLiteral("timerCard"), [&kind, runningSeconds] {
-        if (kind == QLatin1String("running"))
-            measureRunning(runningSeconds);
+        if (kind == QLatin1String("running") || kind == QLatin1String("link"))
+            measureRunning(runningSeconds, kind == QLatin1String("link"));
         else
             settleAndQuit();
     });
@@ -223,17 +249,32 @@ struct Sample
     QString platform;
 };
 
-// Starts this program as the child of `kind` in an empty home and reads its reports.
-std::optional<Sample> measure(const QString& kind, int runningSeconds)
+// Whether the child ended within `ms`; the loop runs meanwhile, so an in-process stand-in
+// server answers.
+bool finishedWithin(QProcess& child, int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QObject::connect(&child, &QProcess::finished, &loop, &QEventLoop::quit);
+    if (child.state() != QProcess::NotRunning)
+        loop.exec();
+    return child.state() == QProcess::NotRunning;
+}
+
+// Starts this program as the child of `kind` in an empty home and reads its reports. The
+// package server is `publishTo`.
+std::optional<Sample> measure(const QString& kind, int runningSeconds,
+                              const QString& publishTo = QStringLiteral("http://127.0.0.1:9"))
 {
     QTemporaryDir home;
     for (const char* folder : {".config", ".local/share", ".cache", ".runtime", "Documents", "Downloads"})
         QDir(home.path()).mkpath(QLatin1String(folder));
     QFile::setPermissions(home.filePath(QStringLiteral(".runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // The package server is a closed loopback port: no request leaves the machine.
+    // The package server is on the loopback (a closed port unless a stand-in listens): no
+    // request leaves the machine.
     QFile env(home.filePath(QStringLiteral("dart_qor.env")));
-    if (!env.open(QIODevice::WriteOnly) || env.write("PUBLISH_TO=http://127.0.0.1:9\n") < 0)
+    if (!env.open(QIODevice::WriteOnly) || env.write("PUBLISH_TO=" + publishTo.toUtf8() + "\n") < 0)
         return std::nullopt;
     env.close();
     // Whatever the umask: a file others may write is refused.
@@ -258,7 +299,7 @@ std::optional<Sample> measure(const QString& kind, int runningSeconds)
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--child"), kind, QString::number(runningSeconds)});
-    if (!child.waitForFinished(60000 + kRunningSettleMs + runningSeconds * 1000) ||
+    if (!finishedWithin(child, 60000 + kLinkWaitMs + kRunningSettleMs + runningSeconds * 1000) ||
         child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return std::nullopt;
     std::optional<qint64> frame;
@@ -283,7 +324,7 @@ std::optional<Sample> measure(const QString& kind, int runningSeconds)
             ran = true;
         }
     }
-    if (!frame || !peakKiB || ((kind == QLatin1String("running") || kind == QLatin1String("popup")) && !ran))
+    if (!frame || !peakKiB || (kind != QLatin1String("bare") && kind != QLatin1String("app") && !ran))
         return std::nullopt;
     sample.firstFrameMs = double(*frame - started);
     sample.peakMiB = *peakKiB / 1024.0;
@@ -295,6 +336,20 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// One processor time figure against its goal; `met` says whether it held.
+QString processorLine(const QString& figure, const Sample& sample, double goalPercent, bool& met)
+{
+    const double percent = 100.0 * sample.runningCpuMs / sample.runningWallMs;
+    met = percent <= goalPercent;
+    return QStringLiteral("%1: %2 ms of processor time in %3 s: %4 % of one core, goal at most %5 %: %6\n")
+        .arg(figure)
+        .arg(sample.runningCpuMs, 0, 'f', 0)
+        .arg(sample.runningWallMs / 1000.0, 0, 'f', 0)
+        .arg(percent, 0, 'f', 3)
+        .arg(goalPercent, 0, 'f', 2)
+        .arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
 }
 
 } // namespace
@@ -355,11 +410,27 @@ int main(int argc, char** argv)
         out << "The long select gave no measurement." << Qt::endl;
         return 2;
     }
-    const double runningPercent = 100.0 * running->runningCpuMs / running->runningWallMs;
     const bool popupMet = popup->popupCpuMs <= kPopupCpuGoalMs && popup->popupMiB <= kPopupMemoryGoalMiB;
+    // The same with the blinking link: a stand-in offers a newer version and its package.
+    const QTemporaryDir installers;
+    QFile package(installers.filePath(
+        QStringLiteral("qor-work-time-tracker_%1_%2.deb").arg(kNewerVersion, qor::debianArchitecture())));
+    qor::StandinPackageServer server;
+    server.settings().latestVersion = kNewerVersion;
+    server.settings().installerFolder = installers.path();
+    if (!package.open(QIODevice::WriteOnly) || server.listenOnLoopback() == 0) {
+        out << "The stand-in package server did not start." << Qt::endl;
+        return 2;
+    }
+    const std::optional<Sample> link = measure(QStringLiteral("link"), runningSeconds, server.baseUrl());
+    if (!link) {
+        out << "The running timer with the download link gave no measurement." << Qt::endl;
+        return 2;
+    }
     const bool timeMet = appMs <= kTimeFactorGoal * bareMs;
     const bool memoryMet = appMiB - bareMiB <= kMemoryGoalMiB;
-    const bool runningMet = runningPercent <= kRunningCpuGoalPercent;
+    bool runningMet = false;
+    bool linkMet = false;
     out << QStringLiteral("platform %1, %2 runs each (median time, highest peak)\n")
                .arg(samples[QStringLiteral("app")].front().platform, QString::number(runs));
     out << QStringLiteral("first frame: bare window %1 ms, tracker %2 ms: %3x, goal at most %4x: %5\n")
@@ -375,13 +446,9 @@ int main(int argc, char** argv)
                .arg(appMiB - bareMiB, 0, 'f', 1)
                .arg(kMemoryGoalMiB, 0, 'f', 0)
                .arg(memoryMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
-    out << QStringLiteral("running timer: %1 ms of processor time in %2 s: %3 % of one core, goal at "
-                          "most %4 %: %5\n")
-               .arg(running->runningCpuMs, 0, 'f', 0)
-               .arg(running->runningWallMs / 1000.0, 0, 'f', 0)
-               .arg(runningPercent, 0, 'f', 3)
-               .arg(kRunningCpuGoalPercent, 0, 'f', 2)
-               .arg(runningMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
+    out << processorLine(QStringLiteral("running timer"), *running, kRunningCpuGoalPercent, runningMet);
+    out << processorLine(QStringLiteral("running timer with the download link shown"), *link,
+                         kLinkCpuGoalPercent, linkMet);
     out << QStringLiteral("popup with %1 entries: %2 ms of processor time, +%3 MiB, goal at most %4 ms and "
                           "+%5 MiB: %6\n")
                .arg(kPopupEntries)
@@ -391,5 +458,5 @@ int main(int argc, char** argv)
                .arg(kPopupMemoryGoalMiB, 0, 'f', 0)
                .arg(popupMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
     out.flush();
-    return parser.isSet(checkOption) && !(timeMet && memoryMet && runningMet && popupMet) ? 1 : 0;
+    return parser.isSet(checkOption) && !(timeMet && memoryMet && runningMet && linkMet && popupMet) ? 1 : 0;
 }

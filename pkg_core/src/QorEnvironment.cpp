@@ -3,6 +3,7 @@
 #include "qor/core/QorEnvironmentFile.h"
 
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <algorithm>
 
 #ifndef QOR_PUBLISH_TO
@@ -44,6 +45,20 @@ QorSettingSet settingsFromOneSource(const QString& prefix, const QString& envFil
     for (const QString& name : environment.keys())
         keep(name, environment.value(name));
     return settings;
+}
+
+bool usageReportWanted(const QString& envFile)
+{
+    const QString name = QStringLiteral("QOR_USAGE_REPORT");
+    const auto file = QorEnvironmentFile::find(envFile);
+    // Turning the report off is harmless, so the environment counts without a file too.
+    const QString value = (file ? file->value(name) : std::nullopt)
+                              .value_or(qEnvironmentVariable(name.toUtf8().constData()))
+                              .trimmed()
+                              .toLower();
+    static const QStringList off{QStringLiteral("0"), QStringLiteral("false"), QStringLiteral("no"),
+                                 QStringLiteral("off")};
+    return !off.contains(value);
 }
 
 const QString& kPubHostedUrl()

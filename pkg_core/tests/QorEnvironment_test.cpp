@@ -39,6 +39,7 @@ protected:
         qunsetenv("PUBLISH_TO");
         qunsetenv("QOR_TEST_HOST");
         qunsetenv("QOR_TEST_TOKEN");
+        qunsetenv("QOR_USAGE_REPORT");
         qputenv("XDG_CONFIG_HOME", _savedConfigHome);
         QorEnvironmentFile::setSystemRoot(QStringLiteral("/etc"));
     }
@@ -286,6 +287,33 @@ TEST_F(EnvironmentFileTest, aFileOrLinkOfAnotherUserIsRefused)
     EXPECT_EQ(stringFromEnvironment(QStringLiteral("dart_qor.env")), QStringLiteral("https://own.example"));
     ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), stranger, stranger), 0);
     EXPECT_THROW(stringFromEnvironment(QStringLiteral("dart_qor.env")), std::runtime_error);
+}
+
+// The file, when there is one, speaks for the deployment; else the environment does.
+TEST_F(EnvironmentFileTest, usageReportIsOnUnlessTurnedOff)
+{
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        // {file line, environment, wanted}
+        {nullptr, nullptr, true},
+        {nullptr, "0", false},
+        {nullptr, "off", false},
+        {nullptr, "1", true},
+        {"QOR_USAGE_REPORT=0", nullptr, false},
+        {"QOR_USAGE_REPORT=False", "1", false},
+        {"QOR_USAGE_REPORT=1", "0", true},
+        {"OTHER=1", "no", false},
+    };
+    for (const auto& [line, environment, wanted] : cases) {
+        SCOPED_TRACE(std::string(line ? line : "-") + " / " + (environment ? environment : "-"));
+        QFile::remove(_deepest + QStringLiteral("/dart_qor.env"));
+        if (line)
+            write(QStringLiteral("/a/b/c"), QByteArray(line) + "\n");
+        if (environment)
+            qputenv("QOR_USAGE_REPORT", environment);
+        else
+            qunsetenv("QOR_USAGE_REPORT");
+        EXPECT_EQ(usageReportWanted(), wanted);
+    }
 }
 
 } // namespace qor

@@ -11,9 +11,11 @@ namespace qor {
 
 namespace {
 
+// Said in the words of the settings a user writes, not of the program's own names.
 QString notConfigured(ConfigKey key)
 {
-    return QStringLiteral("The %1 connector is not configured: ").arg(toString(key));
+    return key == ConfigKey::live ? QStringLiteral("No connection to MultiPress is set up: ")
+                                  : QStringLiteral("No test connection to MultiPress is set up: ");
 }
 
 } // namespace

@@ -16,6 +16,7 @@ using namespace qor;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -104,7 +105,8 @@ TEST(MultipressServerTest, missingOrMalformedSettingsAreNamedButNeverShown)
             MultipressServer::fromSettings(ConfigKey::live);
             ADD_FAILURE() << "no failure";
         } catch (const MultipressSettingsException& error) {
-            EXPECT_THAT(error.what(), AllOf(HasSubstr("ConfigKey.live"), HasSubstr(c.text)));
+            EXPECT_THAT(error.what(), AllOf(StartsWith("No connection to MultiPress is set up: "),
+                                            HasSubstr(c.text), Not(HasSubstr("ConfigKey"))));
             EXPECT_THAT(error.what(), Not(HasSubstr("pa:ss@word")));
             EXPECT_THAT(error.what(), Not(HasSubstr(kToken.left(20).toStdString())));
         }
@@ -189,8 +191,8 @@ TEST(MultipressServerTest, theTableAndItsProblemsComeFromOneReading)
         multipressServer(ConfigKey::live);
         ADD_FAILURE() << "no failure";
     } catch (const MultipressSettingsException& error) {
-        EXPECT_THAT(error.what(),
-                    AllOf(HasSubstr("ConfigKey.live"), HasSubstr("MULTIPRESS_LIVE_TOKEN is missing")));
+        EXPECT_THAT(error.what(), AllOf(StartsWith("No connection to MultiPress is set up: "),
+                                        HasSubstr("MULTIPRESS_LIVE_TOKEN is missing")));
     }
 }
 

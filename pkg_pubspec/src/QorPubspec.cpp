@@ -4,6 +4,7 @@
 #include "YamlData.h"
 #include "qor/core/QorStringExtension.h"
 #include "qor/local_services/CpuArchitectureService.h"
+#include "qor/local_services/DebianArchitecture.h"
 
 #include <stdexcept>
 
@@ -118,7 +119,7 @@ QString QorPubspec::getInstallerFile(InstallerType type, CpuArchitectureService&
                versionText + QStringLiteral(".apk");
     case InstallerType::deb:
         return QString(packageName()).replace(QLatin1Char('_'), QLatin1Char('-')) + QLatin1Char('_') +
-               versionText + QStringLiteral("_all.deb");
+               versionText + QLatin1Char('_') + debianArchitecture() + QStringLiteral(".deb");
     case InstallerType::dmg:
     case InstallerType::dmg64: {
         const QString title =

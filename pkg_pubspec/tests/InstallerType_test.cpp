@@ -1,4 +1,5 @@
 #include "qor/local_services/CpuArchitectureService.h"
+#include "qor/local_services/DebianArchitecture.h"
 #include "qor/local_services/LocalServiceNotPresentException.h"
 #include "qor/pubspec/QorPubspec.h"
 
@@ -41,7 +42,6 @@ TEST(InstallerTypeTest, NamesTheInstallerFileOfEachType)
     ProbeReporting intel("x86_64");
     const std::pair<InstallerType, const char*> cases[] = {
         {InstallerType::apk, "my-app_1.2.3.apk"},
-        {InstallerType::deb, "my-app_1.2.3_all.deb"},
         {InstallerType::exe, "my_app-1.2.3.exe"},
         {InstallerType::zip, "my_app_1.2.3.zip"},
         {InstallerType::msix, "my_app-1.2.3.0.msix"},
@@ -51,6 +51,9 @@ TEST(InstallerTypeTest, NamesTheInstallerFileOfEachType)
     for (const auto& [type, file] : cases)
         EXPECT_EQ(app.getInstallerFile(type, intel.service), QString::fromLatin1(file))
             << toString(type).toStdString();
+    // The package of this build's architecture, as scripts/package names it.
+    EXPECT_EQ(app.getInstallerFile(InstallerType::deb, intel.service),
+              QStringLiteral("my-app_1.2.3_") + debianArchitecture() + QStringLiteral(".deb"));
 
     EXPECT_EQ(manifest("name: my_app\nversion: 1.2.3+4\n").getInstallerFile(InstallerType::msix),
               QStringLiteral("my_app-1.2.3.0.msix"));

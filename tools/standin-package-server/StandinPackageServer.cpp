@@ -1,5 +1,7 @@
 #include "StandinPackageServer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -89,9 +91,16 @@ bool StandinPackageServer::handleRequest(const QHttpServerRequest& request, QTcp
             QHttpServerResponse(static_cast<Status>(_settings.installerStatus)).write(std::move(responder));
             return true;
         }
+        const QFileInfo installer(QDir(_settings.installerFolder).filePath(segments[5]));
+        if (_settings.installerFolder.isEmpty() || segments[5].contains(QLatin1Char('/')) ||
+            segments[5].startsWith(QLatin1Char('.')) || !installer.isFile()) {
+            QHttpServerResponse(Status::NotFound).write(std::move(responder));
+            return true;
+        }
         QHttpServerResponse(QJsonObject{{QStringLiteral("package"), segments[2]},
                                         {QStringLiteral("version"), segments[4]},
-                                        {QStringLiteral("file"), segments[5]}})
+                                        {QStringLiteral("file"), segments[5]},
+                                        {QStringLiteral("size"), installer.size()}})
             .write(std::move(responder));
         return true;
     }

@@ -19,7 +19,10 @@ public:
         QString description = QStringLiteral("Work time tracker.");
         // Status of the package query; anything but 200 answers without a body.
         int packageStatus = 200;
-        // 200 answers every installer query with a JSON object, anything else with that status.
+        // Installers on offer: a query for a file in this folder is answered with a JSON object
+        // describing it, any other name with 404. Empty: no installers.
+        QString installerFolder;
+        // Anything but 200 answers every installer query with that status, as a failing server.
         int installerStatus = 200;
     };
 

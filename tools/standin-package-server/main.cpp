@@ -23,15 +23,21 @@ int main(int argc, char** argv)
     const QCommandLineOption description(QStringLiteral("description"),
                                          QStringLiteral("Package description."), QStringLiteral("text"),
                                          settings.description);
-    const QCommandLineOption installer(QStringLiteral("installer-status"),
-                                       QStringLiteral("Status of installer queries: 200 (JSON) or e.g. 404."),
-                                       QStringLiteral("status"), QStringLiteral("200"));
-    parser.addOptions({port, package, latest, description, installer});
+    const QCommandLineOption installers(
+        QStringLiteral("installers"),
+        QStringLiteral("Folder of the installers on offer; a name not in it is answered with 404."),
+        QStringLiteral("folder"));
+    const QCommandLineOption installer(
+        QStringLiteral("installer-status"),
+        QStringLiteral("Status of every installer query when not 200, e.g. 500."), QStringLiteral("status"),
+        QStringLiteral("200"));
+    parser.addOptions({port, package, latest, description, installers, installer});
     parser.process(app);
 
     settings.packageName = parser.value(package);
     settings.latestVersion = parser.value(latest);
     settings.description = parser.value(description);
+    settings.installerFolder = parser.value(installers);
     settings.installerStatus = parser.value(installer).toInt();
 
     qor::StandinPackageServer server(settings);
@@ -43,6 +49,9 @@ int main(int argc, char** argv)
     QObject::connect(&server, &qor::StandinPackageServer::requestReceived,
                      [&out](const QString& line) { out << line << Qt::endl; });
     out << "Package server for " << settings.packageName << " (latest " << settings.latestVersion << ") at "
-        << server.baseUrl() << Qt::endl;
+        << server.baseUrl();
+    if (!settings.installerFolder.isEmpty())
+        out << ", installers from " << settings.installerFolder;
+    out << Qt::endl;
     return app.exec();
 }

@@ -6,15 +6,13 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QPauseAnimation>
-#include <QVariantAnimation>
 
 namespace qor {
 
 namespace {
 
 // How long the last run goes on once the blink limit is reached.
-constexpr int kEndTweenDelayMs = 500;
+constexpr std::chrono::milliseconds kEndTweenDelay{500};
 
 QColor lerp(const QColor& from, const QColor& to, double t)
 {
@@ -23,54 +21,68 @@ QColor lerp(const QColor& from, const QColor& to, double t)
                             mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
 }
 
+std::chrono::milliseconds steadyNow()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
 } // namespace
 
 QorBlinkText::QorBlinkText(QString text, std::chrono::milliseconds blinkDuration, QColor firstColor,
-                           QColor secondColor, int blinkLimit, QWidget* parent)
-    : QWidget(parent), _text(std::move(text)), _firstColor(firstColor), _secondColor(secondColor),
-      _blinkLimit(blinkLimit), _controller(new QVariantAnimation(this))
+                           QColor secondColor, int blinkLimit, QWidget* parent, Clock clock)
+    : QWidget(parent), _text(std::move(text)),
+      _duration(std::max(blinkDuration, std::chrono::milliseconds(1))), _firstColor(firstColor),
+      _secondColor(secondColor), _clock(clock ? std::move(clock) : Clock(steadyNow)), _started(_clock())
 {
     QorFonts::ensureCommonLoaded();
-    _controller->setStartValue(0.0);
-    _controller->setEndValue(1.0);
-    _controller->setDuration(static_cast<int>(blinkDuration.count()));
-    _controller->setEasingCurve(QEasingCurve::Linear);
-    connect(_controller, &QVariantAnimation::valueChanged, this, [this] { update(); });
-    connect(_controller, &QAbstractAnimation::finished, this, [this] { ON_StatusChanged(); });
-    _controller->start();
+    // The forward runs end at 1, 3, 5, ... durations; the last one counted goes on a little.
+    if (blinkLimit > 1)
+        _stopAt = (2 * (blinkLimit / 2) - 1) * _duration + kEndTweenDelay;
+    _frames.setInterval(kFrame);
+    connect(&_frames, &QTimer::timeout, this, &QorBlinkText::ON_Frame);
+    _frames.start();
+}
+
+std::chrono::milliseconds QorBlinkText::_elapsed() const
+{
+    const std::chrono::milliseconds elapsed = _clock() - _started;
+    return _stopAt ? std::min(elapsed, *_stopAt) : elapsed;
 }
 
 QColor QorBlinkText::currentColor() const
 {
-    return lerp(_firstColor, _secondColor, _controller->currentValue().toDouble());
+    const std::chrono::milliseconds elapsed = _elapsed();
+    const double t = double((elapsed % _duration).count()) / double(_duration.count());
+    const bool forward = (elapsed / _duration) % 2 == 0;
+    return lerp(_firstColor, _secondColor, forward ? t : 1.0 - t);
+}
+
+int QorBlinkText::completedForwardRuns() const
+{
+    const std::chrono::milliseconds elapsed = _elapsed();
+    return elapsed < _duration ? 0 : int((elapsed - _duration) / (2 * _duration)) + 1;
 }
 
 bool QorBlinkText::isAnimating() const
 {
-    return _controller->state() == QAbstractAnimation::Running;
+    return !_stopAt || _clock() - _started < *_stopAt;
 }
 
-void QorBlinkText::ON_StatusChanged()
+void QorBlinkText::setBackdrop(const QColor& color)
 {
-    if (_controller->direction() == QAbstractAnimation::Forward) {
-        ++_completedForwardRuns;
-        _controller->setDirection(QAbstractAnimation::Backward);
-        _controller->start();
-        if (_blinkLimit > 1 && _completedForwardRuns >= _blinkLimit / 2)
-            _endTween();
-    } else {
-        _controller->setDirection(QAbstractAnimation::Forward);
-        _controller->start();
-    }
+    _backdrop = color.alpha() == 255 ? std::optional<QColor>(color) : std::nullopt;
+    setAttribute(Qt::WA_OpaquePaintEvent, _backdrop.has_value());
     update();
 }
 
-void QorBlinkText::_endTween()
+void QorBlinkText::ON_Frame()
 {
-    // An animation rather than a timer, so the delay runs on the same clock as the blinking.
-    auto* delay = new QPauseAnimation(kEndTweenDelayMs, this);
-    connect(delay, &QAbstractAnimation::finished, _controller, &QAbstractAnimation::stop);
-    delay->start(QAbstractAnimation::DeleteWhenStopped);
+    if (!isAnimating())
+        _frames.stop();
+    // A minimised window keeps its widgets visible, but shows nothing.
+    if (isVisible() && !window()->isMinimized())
+        update();
 }
 
 QFont QorBlinkText::textFont() const
@@ -89,6 +101,8 @@ QSize QorBlinkText::sizeHint() const
 void QorBlinkText::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (_backdrop)
+        painter.fillRect(rect(), *_backdrop);
     painter.setFont(textFont());
     painter.setPen(currentColor());
     painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, _text);
@@ -100,6 +114,11 @@ bool QorBlinkText::event(QEvent* event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::ParentChange ||
         event->type() == QEvent::Polish)
         updateGeometry();
+    // No frames while hidden; the colour is the clock's again when it shows.
+    if (event->type() == QEvent::Hide)
+        _frames.stop();
+    else if (event->type() == QEvent::Show && isAnimating())
+        _frames.start();
     return QWidget::event(event);
 }
 

@@ -90,6 +90,8 @@ QorPackageServerVersionCheck::QorPackageServerVersionCheck(Options options, QObj
 {
     if (!_options.baseUrl)
         _options.baseUrl = [] { return kPubHostedUrl(); };
+    if (!_options.usageReport)
+        _options.usageReport = [] { return usageReportWanted(); };
     if (!_options.openUrl)
         _options.openUrl = [](const QUrl& url) {
             if (!QorUrlLauncher::open(url))
@@ -103,6 +105,9 @@ QorPackageServerVersionCheck::QorPackageServerVersionCheck(QObject* parent)
 
 void QorPackageServerVersionCheck::schedule(const QorBuildVersion& build)
 {
+    if (_scheduled)
+        return;
+    _scheduled = true;
     // The timer is a child: when this object goes, the pending check goes with it.
     auto* timer = new QTimer(this);
     timer->setSingleShot(true);
@@ -117,11 +122,21 @@ QCoro::Task<> QorPackageServerVersionCheck::check(QorBuildVersion build)
 {
     QPointer<QorPackageServerVersionCheck> self(this);
     const QString user = PlatformUtil::username().value_or(QStringLiteral("--"));
-    const QString baseUrl = _options.baseUrl();
-    const QUrl packageQuery =
-        serverAddress(baseUrl + QStringLiteral("/api/packages/") + percentEncoded(build.packageName()));
+
+    QString baseUrl;
+    bool reportWanted = false;
+    try {
+        baseUrl = _options.baseUrl();
+        reportWanted = _options.usageReport();
+    } catch (const std::exception&) {
+        // A settings file that cannot be used is said once, by the connector that reads it at
+        // the start; here it only ends the check.
+        co_return;
+    }
 
     try {
+        const QUrl packageQuery =
+            serverAddress(baseUrl + QStringLiteral("/api/packages/") + percentEncoded(build.packageName()));
         const auto client = makeClient(_options);
         const QorHttpResponse response = co_await client->get(packageQuery);
         if (!self)
@@ -131,6 +146,8 @@ QCoro::Task<> QorPackageServerVersionCheck::check(QorBuildVersion build)
             if (!self)
                 co_return;
         }
+        if (!reportWanted)
+            co_return;
         const QUrl usageReport = serverAddress(
             baseUrl + QStringLiteral("/api/record/") + percentEncoded(build.packageName()) +
             QLatin1Char('/') + percentEncoded(build.semanticVersion()) + QLatin1Char('/') +

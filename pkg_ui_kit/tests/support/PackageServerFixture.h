@@ -3,9 +3,12 @@
 #include "StandinPackageServer.h"
 #include "qor/core/QorBuildVersion.h"
 #include "qor/core_ui/PlatformUtil.h"
+#include "qor/local_services/DebianArchitecture.h"
 #include "qor/ui_kit/version/QorPackageServerVersionCheck.h"
 
+#include <QFile>
 #include <QHostInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <qcoro/qcorotask.h>
 
@@ -21,7 +24,25 @@ inline const QorBuildVersion kBuild(QStringLiteral("qor_work_time_tracker"),
 class PackageServerVersionTest : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_NE(server.listenOnLoopback(), 0); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(installers.isValid());
+        server.settings().installerFolder = installers.path();
+        ASSERT_NE(server.listenOnLoopback(), 0);
+    }
+
+    // The Debian package of this build's architecture for `version`, as scripts/package names it.
+    static QString packageFile(const QString& version)
+    {
+        return QStringLiteral("qor-work-time-tracker_%1_%2.deb").arg(version, debianArchitecture());
+    }
+
+    // Puts an (empty) installer of that name on offer.
+    void offer(const QString& file)
+    {
+        QFile installer(installers.filePath(file));
+        ASSERT_TRUE(installer.open(QIODevice::WriteOnly));
+    }
 
     QorPackageServerVersionCheck::Options options(std::chrono::milliseconds delay = 0ms)
     {
@@ -44,6 +65,7 @@ protected:
                 QStringLiteral("linux")};
     }
 
+    QTemporaryDir installers;
     StandinPackageServer server;
     QList<QUrl> opened;
 };

@@ -16,6 +16,9 @@ class QorAppBinding
 {
 public:
     static inline const QString kTitle = QStringLiteral("Qor - work time tracker");
+    // The desktop entry's name (without ".desktop") and the icon's: compositors and the
+    // notification service match the window and its notifications to the entry by it.
+    static inline const QString kDesktopId = QStringLiteral("example.qor.WorkTimeTracker");
     static constexpr QSizeF kMinimumSize{455, 665};
 
     // The toolkit, the kit's fonts and the window manager.

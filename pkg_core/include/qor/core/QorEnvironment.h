@@ -16,6 +16,11 @@ QString stringFromEnvironment(const QString& envFile);
 QorSettingSet settingsFromOneSource(const QString& prefix,
                                     const QString& envFile = QStringLiteral("dart_qor.env"));
 
+// Whether the installation may be reported to the package server: "QOR_USAGE_REPORT" from the
+// environment file, else from the process environment; "0", "false", "no" or "off" turn it off.
+// Throws as stringFromEnvironment.
+bool usageReportWanted(const QString& envFile = QStringLiteral("dart_qor.env"));
+
 // stringFromEnvironment("dart_qor.env"), resolved on first use and kept for the process.
 const QString& kPubHostedUrl();
 

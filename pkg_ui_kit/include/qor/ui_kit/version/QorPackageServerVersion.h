@@ -2,6 +2,7 @@
 
 #include "qor/ui_kit/version/QorPackageServerVersionCheck.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -9,7 +10,8 @@ class QHBoxLayout;
 namespace qor {
 
 // The end of the version footer: empty until a newer version with an installer for this
-// computer is found, then " • " and a blinking download link to the package page.
+// computer is found, then " • " and a blinking download link to the package page. It shows the
+// provided QorPackageServerVersionCheck when there is one, else a check of its own.
 class QorPackageServerVersion : public QWidget
 {
     Q_OBJECT
@@ -19,7 +21,11 @@ public:
     explicit QorPackageServerVersion(QorPackageServerVersionCheck::Options options,
                                      QWidget* parent = nullptr);
 
-    QorPackageServerVersionCheck& versionCheck() const { return *_check; }
+    bool linkShown() const;
+
+signals:
+    // The link came or went; the footer makes room for it.
+    void linkShownChanged(bool shown);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -27,9 +33,10 @@ protected:
 private:
     void _build();
 
-    QorPackageServerVersionCheck* _check;
+    // Own options, used only when no check is provided.
+    QorPackageServerVersionCheck::Options _options;
+    QPointer<QorPackageServerVersionCheck> _check;
     QHBoxLayout* _row;
-    bool _scheduled = false;
 };
 
 } // namespace qor

@@ -18,7 +18,8 @@ class SemanticVersion;
 
 // Asks the package server whether a newer version with an installer for this computer exists,
 // and reports the installation afterwards. Nothing of it ever reaches the user but the link
-// values; errors go to the debug output.
+// values; errors go to the debug output. The application provides one for the whole run, so
+// every version footer shows the result of the same single check.
 class QorPackageServerVersionCheck : public QObject
 {
     Q_OBJECT
@@ -34,14 +35,18 @@ public:
         std::function<void(const QUrl&)> openUrl;
         // Bounds each request as a whole, so a server that accepts and never answers is let go.
         std::chrono::milliseconds replyTimeout{10000};
+        // Whether the usage report may go out; the deployment's QOR_USAGE_REPORT unless replaced.
+        std::function<bool()> usageReport{};
     };
 
     explicit QorPackageServerVersionCheck(Options options, QObject* parent = nullptr);
     explicit QorPackageServerVersionCheck(QObject* parent = nullptr);
 
-    // Runs one check after the delay, unless this object is gone by then.
+    // Runs one check after the delay, unless this object is gone by then. Only the first call
+    // does: a run asks the server and reports once, however many footers are shown.
     void schedule(const QorBuildVersion& build);
-    // One check now; only reading the settings may fail, everything after is caught.
+    // One check now; every failure is caught. Settings that cannot be read end it quietly (the
+    // connector reading the same file says why); the rest goes to the debug output.
     QCoro::Task<> check(QorBuildVersion build);
 
     // The link's click: opens the package page.
@@ -57,6 +62,7 @@ private:
     void _showDownload(const SemanticVersion& latest, const QorBuildVersion& build, const QString& baseUrl);
 
     Options _options;
+    bool _scheduled = false;
 };
 
 } // namespace qor
