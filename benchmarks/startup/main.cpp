@@ -70,7 +70,7 @@ qint64 residentKiB()
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+    return fields.size() > 1 ? fields[1].toLongLong() * (getpagesize() / 1024) : 0;
 }
 
 void reportPeakAndQuit()
