@@ -1,3 +1,4 @@
+#include "QorClosedPort.h"
 #include "QorTestPrinters.h"
 #include "QorTestWaits.h"
 #include "qor/core/QorHttpClient.h"
@@ -243,12 +244,8 @@ TEST(QorHttpClientTest, failuresNameMethodUrlAndStatusButNeitherUserInformationN
 
 TEST(QorHttpClientTest, aRefusedConnectionFails)
 {
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
-        closedPort = probe.serverPort();
-    }
+    const qor::test::QorClosedPort closed;
+    const quint16 closedPort = closed.port();
     QorHttpClient client;
     const auto error = failureOf(
         client, requestOf(QStringLiteral("GET"), QStringLiteral("http://127.0.0.1:%1/x").arg(closedPort)));

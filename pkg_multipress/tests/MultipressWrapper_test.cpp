@@ -1,3 +1,4 @@
+#include "QorClosedPort.h"
 #include "QorTestPrinters.h"
 #include "qor/core/QorHttpClient.h"
 #include "qor/core/QorHttpException.h"
@@ -10,7 +11,6 @@
 #include "qor/multipress/MultipressWrapper.h"
 #include "support/FakeConnector.h"
 
-#include <QTcpServer>
 #include <QTest>
 #include <QUrl>
 #include <gmock/gmock.h>
@@ -239,12 +239,7 @@ TEST_F(MultipressWrapperTest, theEmployeeListIsAbsentWithoutEmployeesAndEmptyWit
 
 TEST_F(MultipressWrapperTest, aFailedEmployeeLoadIsLoggedLeavesTheListAsItWasAndIsTriedAgain)
 {
-    quint16 closedPort = 0;
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost);
-        closedPort = probe.serverPort();
-    }
+    const qor::test::QorClosedPort closed;
     struct Case
     {
         FakeConnector::Answer answer;
@@ -266,7 +261,7 @@ TEST_F(MultipressWrapperTest, aFailedEmployeeLoadIsLoggedLeavesTheListAsItWasAnd
         server.answer(kList, c.answer);
         auto down = server.server();
         if (c.answer.body.isEmpty())
-            down.port = closedPort;
+            down.port = closed.port();
         TestWrapper session([this] { return now; }, [&down] { return down; });
         session._loadEmployees();
         logs.clear();
