@@ -13,6 +13,7 @@ function(qor_add_package target)
   file(GLOB resources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   if(sources)
     add_library(${target} STATIC ${headers} ${sources} ${resources})
+    set_property(GLOBAL APPEND PROPERTY QOR_PACKAGE_LIBRARIES ${target})
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
                                          PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
