@@ -10,6 +10,7 @@
 #include "qor/core/QorWaitFor.h"
 #include "qor/core_ui/ApplicationImpl.h"
 #include "qor/ui_kit/shell/QorQtWindowManager.h"
+#include "qor/ui_kit/shell/QorScreenFit.h"
 #include "qor/ui_kit/shell/QorWindowManager.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSessionManager>
-#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -109,23 +109,32 @@ QCoro::Task<> WorkTimeTrackerEntry::_initWindow(IApplication& application)
     const QString dy = co_await QorAppBinding::windowCookie(application, QStringLiteral("window.dy"));
     const QString width = co_await QorAppBinding::windowCookie(application, QStringLiteral("window.width"));
     const QString height = co_await QorAppBinding::windowCookie(application, QStringLiteral("window.height"));
+    const bool maximized =
+        co_await QorAppBinding::windowCookie(application, QStringLiteral("window.maximized")) == u"true";
     // A cookie that does not parse counts as 0, so the lower bound applies.
     const auto atLeast = [](double value, double bound) { return value > bound ? value : bound; };
     const QSizeF size(atLeast(toDouble(width, 0), QorAppBinding::kMinimumSize.width()),
                       atLeast(toDouble(height, 0), QorAppBinding::kMinimumSize.height()));
     // A size or place that no longer suits the screens would bring the window back out of sight
     // (or too large to paint) on every start.
-    const QRectF geometry = fitToScreens(QPointF(toDouble(dx, 0), toDouble(dy, 0)), size,
-                                         QorAppBinding::kMinimumSize, availableScreenAreas());
+    const QRectF geometry =
+        fitToScreens(QPointF(toDouble(dx, 0), toDouble(dy, 0)), size, availableScreenAreas());
     auto& windowManager = QorWindowManager::instance();
     co_await windowManager.ensureInitialized();
-    co_await windowManager.waitUntilReadyToShow(QorAppBinding::windowOptions(std::nullopt), [geometry] {
-        return QorAppBinding::showWindow(geometry.topLeft(), geometry.size(), false);
-    });
+    co_await windowManager.waitUntilReadyToShow(
+        QorAppBinding::windowOptions(std::nullopt),
+        [geometry, maximized] { return _showWindow(geometry, maximized); });
 }
 
-QRectF WorkTimeTrackerEntry::fitToScreens(QPointF position, QSizeF size, QSizeF lowerBound,
-                                          const QList<QRectF>& availableAreas)
+QCoro::Task<> WorkTimeTrackerEntry::_showWindow(QRectF geometry, bool maximized)
+{
+    co_await QorAppBinding::showWindow(geometry.topLeft(), geometry.size(), false);
+    // Over the normal geometry, which it returns to when the user unmaximizes it.
+    if (maximized)
+        co_await QorWindowManager::instance().maximize();
+}
+
+QRectF WorkTimeTrackerEntry::fitToScreens(QPointF position, QSizeF size, const QList<QRectF>& availableAreas)
 {
     if (availableAreas.isEmpty())
         return {position, size};
@@ -137,17 +146,9 @@ QRectF WorkTimeTrackerEntry::fitToScreens(QPointF position, QSizeF size, QSizeF 
             break;
         }
     }
-    QRectF window(position, size.boundedTo(area.size()).expandedTo(lowerBound));
-    // As wide or as tall as the screen, it starts at the screen's edge, or a part stays out of sight.
-    if (window.width() >= area.width())
-        window.moveLeft(area.left());
-    if (window.height() >= area.height())
-        window.moveTop(area.top());
-    const bool onAScreen = std::any_of(availableAreas.begin(), availableAreas.end(),
-                                       [&](const QRectF& candidate) { return candidate.intersects(window); });
-    if (!onAScreen)
-        window.moveTopLeft(availableAreas.front().topLeft());
-    return window;
+    // On a screen smaller than the lower bound, the window is the screen's size and its content
+    // scrolls; the frame is not known yet (the window manager keeps it on the screen once it is).
+    return keptInside(QRectF(position, size), {}, area);
 }
 
 } // namespace qor

@@ -60,6 +60,25 @@ TEST_F(WorkTimeTrackerEntryTest, FirstStartOpensAtTheDefaultSizeAtTheOrigin)
     EXPECT_TRUE(windowManager.isVisible());
 }
 
+TEST_F(WorkTimeTrackerEntryTest, AWindowClosedMaximizedComesBackMaximizedOverItsNormalGeometry)
+{
+    for (const bool maximized : {true, false}) {
+        SCOPED_TRACE(maximized);
+        store({{QStringLiteral("window.width"), QStringLiteral("500")},
+               {QStringLiteral("window.height"), QStringLiteral("700")},
+               {QStringLiteral("window.maximized"),
+                maximized ? QStringLiteral("true") : QStringLiteral("false")}});
+        windowManager.clearCalls();
+
+        waitForResult(WorkTimeTrackerEntry::setUpWindow(application));
+
+        const QStringList calls = windowManager.calls();
+        EXPECT_EQ(calls.back(), maximized ? QStringLiteral("maximize") : QStringLiteral("setPosition(0,0)"));
+        EXPECT_EQ(calls.count(QStringLiteral("maximize")), maximized ? 1 : 0);
+        EXPECT_TRUE(calls.contains(QStringLiteral("setSize(500x700)")));
+    }
+}
+
 TEST_F(WorkTimeTrackerEntryTest, ACookieStoredAsAnotherTypeCountsAsMissing)
 {
     QFile file(folder.filePath(QStringLiteral("preferences.json")));
@@ -113,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                                     {QStringLiteral("window.dy"), QStringLiteral("50")}},
                                    QStringLiteral("setSize(790x780)"),
                                    QStringLiteral("setSize(790x780)"),
-                                   QStringLiteral("setPosition(100,50)")},
+                                   QStringLiteral("setPosition(100,50)"),
+                                   // Wholly on the screen, moved no further than it must.
+                                   QStringLiteral("setPosition(10,20)")},
                       // The test platform's one screen is 800 x 800.
                       GeometryCase{"LargerThanTheScreen",
                                    {{QStringLiteral("window.width"), QStringLiteral("1200")},
@@ -144,12 +165,12 @@ INSTANTIATE_TEST_SUITE_P(
                                     {QStringLiteral("window.dy"), QStringLiteral("x")}},
                                    QStringLiteral("setSize(455x700)"),
                                    QStringLiteral("setSize(455x700)"),
-                                   QStringLiteral("setPosition(-12,0)")}),
+                                   QStringLiteral("setPosition(-12,0)"),
+                                   QStringLiteral("setPosition(0,0)")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WorkTimeTrackerEntryFit, KeepsTheWindowOnTheScreensThereAreNow)
+TEST(WorkTimeTrackerEntryFit, PutsTheWindowWhollyOnAScreenThereIsNow)
 {
-    const QSizeF lowerBound(455, 665);
     // A 1920 x 1080 laptop screen under a 27 pixel panel, and a monitor to its right.
     const QRectF laptop(0, 27, 1920, 1053);
     const QRectF monitor(1920, 0, 1280, 1024);
@@ -162,7 +183,8 @@ TEST(WorkTimeTrackerEntryFit, KeepsTheWindowOnTheScreensThereAreNow)
         QRectF expected;
     } cases[] = {
         {"fits as stored", {100, 50}, {1200, 900}, {laptop}, {100, 50, 1200, 900}},
-        {"partly off the screen, still reachable", {-100, -20}, {600, 700}, {laptop}, {-100, -20, 600, 700}},
+        {"partly off the screen", {-100, -20}, {600, 700}, {laptop}, {0, 27, 600, 700}},
+        {"over the right and bottom edges", {1500, 600}, {600, 700}, {laptop}, {1320, 380, 600, 700}},
         // Brought down to the screen, it also moves onto it, below the panel.
         {"larger than the screen", {0, 0}, {99999999, 99999999}, {laptop}, {0, 27, 1920, 1053}},
         {"larger than the monitor it opens on",
@@ -170,16 +192,17 @@ TEST(WorkTimeTrackerEntryFit, KeepsTheWindowOnTheScreensThereAreNow)
          {1500, 1100},
          {laptop, monitor},
          {1920, 0, 1280, 1024}},
-        {"taller than the screen, placed low", {-100, 500}, {1000, 4000}, {laptop}, {-100, 27, 1000, 1053}},
-        {"the monitor was unplugged", {2000, 100}, {1500, 1100}, {laptop}, {0, 27, 1500, 1053}},
+        {"taller than the screen, placed low", {-100, 500}, {1000, 4000}, {laptop}, {0, 27, 1000, 1053}},
+        {"the monitor was unplugged", {2000, 100}, {1500, 1100}, {laptop}, {420, 27, 1500, 1053}},
         {"far off to the left", {-5000, -5000}, {455, 665}, {laptop, monitor}, {0, 27, 455, 665}},
-        {"a screen below the lower bound", {0, 0}, {1000, 900}, {{0, 0, 1024, 600}}, {0, 0, 1000, 665}},
+        // The default window on 1366 x 768 at scale 2 (683 x 384 logical pixels under a panel): the
+        // content scrolls instead of the footer hanging below the screen.
+        {"a screen below the lower bound", {0, 0}, {455, 665}, {{0, 12, 683, 372}}, {0, 12, 455, 372}},
         {"no screens known", {-5000, 10}, {1200, 900}, {}, {-5000, 10, 1200, 900}},
     };
     for (const auto& fitCase : cases) {
-        EXPECT_EQ(
-            WorkTimeTrackerEntry::fitToScreens(fitCase.position, fitCase.size, lowerBound, fitCase.areas),
-            fitCase.expected)
+        EXPECT_EQ(WorkTimeTrackerEntry::fitToScreens(fitCase.position, fitCase.size, fitCase.areas),
+                  fitCase.expected)
             << fitCase.name;
     }
 }

@@ -154,16 +154,16 @@ TEST_F(WorkTimeTrackerRunTest, TheNextStartOpensWhereTheLastOneWasLeft)
 {
     // Within the test platform's 800 x 800 screen.
     runWith([&](QWidget* window, QorApp*) {
-        window->resize(790, 710);
+        window->resize(700, 710);
         window->move(41, 31);
-        ASSERT_TRUE(cookiesBecome({{QStringLiteral("window.width"), QStringLiteral("790")},
+        ASSERT_TRUE(cookiesBecome({{QStringLiteral("window.width"), QStringLiteral("700")},
                                    {QStringLiteral("window.height"), QStringLiteral("710")},
                                    {QStringLiteral("window.dx"), QStringLiteral("41")},
                                    {QStringLiteral("window.dy"), QStringLiteral("31")}}));
     });
 
     runWith([](QWidget* window, QorApp*) {
-        EXPECT_EQ(window->size(), QSize(790, 710));
+        EXPECT_EQ(window->size(), QSize(700, 710));
         EXPECT_EQ(window->pos(), QPoint(41, 31));
     });
 }

@@ -83,15 +83,29 @@ class Screen:
 
     def window(self):
         """The application's mapped top-level window, or None."""
-        for child in self.root.query_tree().children:
+        found = self.framed_window()
+        return found[0] if found else None
+
+    def framed_window(self):
+        """The application's window and the frame a reparenting window manager put around it
+        (the window itself without one), or None."""
+        def find(window, top):
             try:
-                if child.get_attributes().map_state != X.IsViewable:
+                children = window.query_tree().children
+            except error.XError:
+                return None
+            for child in children:
+                try:
+                    if child.get_wm_name() == TITLE and child.get_attributes().map_state == X.IsViewable:
+                        return child, top or child
+                    found = find(child, top or child)
+                except error.XError:  # a window that went away while we looked
                     continue
-                if child.get_wm_name() == TITLE:
-                    return child
-            except Exception:  # a window that went away while we looked
-                continue
-        return None
+                if found:
+                    return found
+            return None
+
+        return find(self.root, None)
 
     def geometry(self, window):
         g = window.get_geometry()
@@ -550,6 +564,101 @@ def the_x_server_going_away(binary, home):
     journal = json.loads((home / "worklogs" / "bookings.json").read_text())
     expect(journal["bookings"][-1]["transition"] == "pause", "the journal holds %s" % journal)
 
+def on_screen(screen, window):
+    g = window.get_geometry()
+    origin = window.translate_coords(screen.root, 0, 0)
+    left, top = -origin.x, -origin.y
+    return left, top, left + g.width, top + g.height
+
+
+def maximized(screen, client):
+    state = client.get_full_property(screen.display.intern_atom("_NET_WM_STATE"), X.AnyPropertyType)
+    values = set(state.value) if state else set()
+    return {screen.display.intern_atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+            screen.display.intern_atom("_NET_WM_STATE_MAXIMIZED_HORZ")} <= values
+
+
+def fits_the_screen_it_lands_on(binary):
+    """On a 1366 x 768 screen with a window manager that draws a title bar: the window, frame and
+    footer included, lies wholly on the screen at scale 1, 1.25 and 2 and after a larger screen
+    stored a larger window; a window closed maximized comes back maximized."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as reported:
+        display_name = ":" + reported.readline().strip()
+    home = pathlib.Path(tempfile.mkdtemp(prefix="qor-x-"))
+    manager = tracker = None
+    try:
+        (home / "work").mkdir()
+        (home / "work" / "dart_qor.env").write_text("PUBLISH_TO=http://127.0.0.1:9\n")
+        (home / "work" / "dart_qor.env").chmod(0o600)
+        manager = subprocess.Popen(["openbox", "--sm-disable"], env={
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(home), "DISPLAY": display_name},
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        screen = Screen(display_name)
+        wait_for("the window manager", lambda: screen.root.get_full_property(
+            screen.display.intern_atom("_NET_SUPPORTING_WM_CHECK"), X.AnyPropertyType))
+        preferences = home / ".config" / "qor-work-time-tracker" / "preferences.json"
+        for scale, stored in (("1", None), ("1.25", None), ("2", None), ("1", (1590, 1150))):
+            if preferences.exists():
+                preferences.unlink()
+            if stored:
+                preferences.parent.mkdir(parents=True, exist_ok=True)
+                preferences.write_text(json.dumps({"window.width": str(stored[0]),
+                                                   "window.height": str(stored[1])}))
+            process = subprocess.Popen([binary], cwd=home / "work", stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.STDOUT, env={
+                "PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": str(home),
+                "XDG_CONFIG_HOME": str(home / ".config"), "DISPLAY": display_name,
+                "QT_QPA_PLATFORM": "xcb", "LANG": "en_US.UTF-8", "QT_SCALE_FACTOR": scale})
+            try:
+                client, frame = wait_for("the window framed by the window manager", lambda: (
+                    lambda found: found if found and found[0] != found[1] else None)(screen.framed_window()))
+                seen = []
+
+                def wholly_on_screen():
+                    seen[:] = [on_screen(screen, frame)]
+                    left, top, right, bottom = seen[0]
+                    return left >= 0 and top >= 0 and right <= 1366 and bottom <= 768
+
+                try:
+                    wait_for("the window on the screen", wholly_on_screen, patience=10)
+                except AssertionError:
+                    raise AssertionError("at scale %s, stored %s, the frame stays at %s on a 1366 x 768 screen"
+                                         % (scale, stored, seen[0]))
+            finally:
+                process.kill()
+                process.wait()
+
+        if preferences.exists():
+            preferences.unlink()
+        tracker = Tracker(binary, home, display_name, screen)
+        state = screen.display.intern_atom("_NET_WM_STATE")
+        event = protocol.event.ClientMessage(window=tracker.window, client_type=state, data=(32, [
+            1, screen.display.intern_atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+            screen.display.intern_atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 1, 0]))
+        screen.root.send_event(event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        screen.display.sync()
+        wait_for("the window maximized", lambda: maximized(screen, tracker.window))
+        wait_for("the maximized state stored", lambda: cookies(home).get("window.maximized") == "true")
+        expect(tracker.close() == 0, "the maximized window closed cleanly")
+        expect(cookies(home).get("window.width") in (None, "455"),
+               "the maximized size was stored as the window's own: %s" % cookies(home))
+        tracker = Tracker(binary, home, display_name, screen)
+        wait_for("the window back maximized", lambda: maximized(screen, tracker.window))
+    finally:
+        if tracker:
+            tracker.kill()
+        if manager:
+            manager.terminate()
+            manager.wait()
+        server.terminate()
+        server.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
 
 def main():
     binary = os.path.abspath(sys.argv[1])
@@ -589,6 +698,8 @@ def main():
         every_ending_books_the_pause(binary, standin, screen, booking_home)
 
         clock_set_back_while_running(binary, display_name, screen)
+
+        fits_the_screen_it_lands_on(binary)
     finally:
         if tray:
             tray.close()

@@ -98,6 +98,22 @@ TEST_F(QorAppTest, ABurstOfResizesIsStoredOnceAndTheSameSizeNeverTwice)
     EXPECT_EQ(application->writes.size(), 2);
 }
 
+TEST_F(QorAppTest, AMaximizedWindowIsStoredAsSuchAndKeepsTheGeometryItReturnsTo)
+{
+    windowManager.resizeTo({600, 800});
+    windowManager.setMaximized(true);
+    windowManager.resizeTo({1920, 1053});
+    windowManager.moveTo({0, 27});
+    ASSERT_TRUE(writesReach(1));
+    ASSERT_TRUE(runPast(std::max(QorApp::kSizeDebounce, QorApp::kPositionDebounce)));
+    EXPECT_EQ(application->writes, QStringList({QStringLiteral("window.maximized=true")}));
+
+    windowManager.setMaximized(false);
+    windowManager.resizeTo({600, 800});
+    ASSERT_TRUE(writesReach(2));
+    EXPECT_EQ(application->writes.back(), QStringLiteral("window.maximized=false"));
+}
+
 TEST_F(QorAppTest, ACloseRequestDestroysTheWindowAtOnce)
 {
     windowManager.resizeTo({600, 800});

@@ -1,5 +1,7 @@
 #include "qor/core/QorWaitFor.h"
 #include "qor/ui_kit/shell/QorQtWindowManager.h"
+#include "qor/ui_kit/shell/QorScreenFit.h"
+#include "qor/ui_kit/shell/QorWindowListener.h"
 
 #include <QEvent>
 #include <QTest>
@@ -133,6 +135,59 @@ TEST(QorQtWindowManagerTest, AHoldEndsByItself)
     EXPECT_FALSE(manager.window()->isVisible());
 
     EXPECT_TRUE(QTest::qWaitFor([&manager] { return manager.window()->isVisible(); }));
+}
+
+TEST(QorQtWindowManagerTest, MaximizingIsToldToTheListenersAndSurvivesTheHold)
+{
+    struct Listener : QorWindowListener
+    {
+        QStringList heard;
+        void onWindowMaximize() override { heard << QStringLiteral("maximize"); }
+        void onWindowUnmaximize() override { heard << QStringLiteral("unmaximize"); }
+    } listener;
+    QorQtWindowManager manager;
+    manager.addListener(&listener);
+    manager.holdShow(std::chrono::hours(1));
+    waitForResult(manager.show());
+    waitForResult(manager.maximize());
+    manager.releaseShow();
+    EXPECT_TRUE(manager.window()->isVisible());
+    EXPECT_TRUE(waitForResult(manager.isMaximized()));
+
+    manager.window()->showNormal();
+    EXPECT_FALSE(waitForResult(manager.isMaximized()));
+    EXPECT_EQ(listener.heard, QStringList({QStringLiteral("maximize"), QStringLiteral("unmaximize")}));
+    manager.removeListener(&listener);
+}
+
+TEST(QorScreenFitTest, KeepsTheWindowAndItsFrameWhollyInsideTheArea)
+{
+    // A 1366 x 768 screen under a 32 pixel panel; a frame with a 30 pixel title bar and 2 pixel borders.
+    const QRectF screen(0, 32, 1366, 736);
+    const QMarginsF frame(2, 30, 2, 2);
+    // The same screen at scale 2 (683 x 384 logical pixels, the panel 16) and its frame.
+    const QRectF scaled(0, 16, 683, 368);
+    const QMarginsF scaledFrame(1, 15, 1, 1);
+    const struct
+    {
+        const char* name;
+        QRectF client;
+        QMarginsF frame;
+        QRectF area;
+        QRectF expected;
+    } cases[] = {
+        {"fits", {100, 70, 455, 665}, frame, screen, {100, 70, 455, 665}},
+        {"fits to the last pixel", {100, 101, 455, 665}, frame, screen, {100, 101, 455, 665}},
+        {"the title bar under the panel", {100, 40, 455, 665}, frame, screen, {100, 62, 455, 665}},
+        {"taller than the screen with its frame", {0, 0, 455, 736}, frame, screen, {2, 62, 455, 704}},
+        {"the default window at scale 2", {0, 16, 455, 665}, scaledFrame, scaled, {1, 31, 455, 352}},
+        {"over the right edge", {1200, 100, 455, 665}, {}, screen, {911, 100, 455, 665}},
+        {"no frame known yet", {-50, 0, 455, 665}, {}, screen, {0, 32, 455, 665}},
+    };
+    for (const auto& fit : cases) {
+        SCOPED_TRACE(fit.name);
+        EXPECT_EQ(keptInside(fit.client, fit.frame, fit.area), fit.expected);
+    }
 }
 
 } // namespace

@@ -207,10 +207,31 @@ QCoro::Task<> QorApp::_closeWindow()
     co_await QorWindowManager::instance().destroy();
 }
 
+void QorApp::onWindowMaximize()
+{
+    startUnawaited(_storeMaximized(true));
+}
+
+void QorApp::onWindowUnmaximize()
+{
+    startUnawaited(_storeMaximized(false));
+}
+
+QCoro::Task<> QorApp::_storeMaximized(bool maximized)
+{
+    if (IApplication* application = rootApplication())
+        co_await application->setCookie(QStringLiteral("window.maximized"),
+                                        maximized ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
 QCoro::Task<> QorApp::_storeWindowSize()
 {
     QPointer<QorApp> self(this);
-    const QSizeF size = co_await QorWindowManager::instance().getSize();
+    auto& windowManager = QorWindowManager::instance();
+    // A maximized window keeps the size and place it goes back to, which are what is stored.
+    if (co_await windowManager.isMaximized())
+        co_return;
+    const QSizeF size = co_await windowManager.getSize();
     if (self)
         co_await storePair({size.width(), size.height()}, &QorApp::_lastStoredSize,
                            QStringLiteral("window.width"), QStringLiteral("window.height"));
@@ -219,7 +240,10 @@ QCoro::Task<> QorApp::_storeWindowSize()
 QCoro::Task<> QorApp::_storeWindowPosition()
 {
     QPointer<QorApp> self(this);
-    const QPointF position = co_await QorWindowManager::instance().getPosition();
+    auto& windowManager = QorWindowManager::instance();
+    if (co_await windowManager.isMaximized())
+        co_return;
+    const QPointF position = co_await windowManager.getPosition();
     if (self)
         co_await storePair(position, &QorApp::_lastStoredPosition, QStringLiteral("window.dx"),
                            QStringLiteral("window.dy"));

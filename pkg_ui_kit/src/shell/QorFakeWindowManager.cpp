@@ -79,6 +79,18 @@ QCoro::Task<QRectF> QorFakeWindowManager::getBounds()
     co_return QRectF(_position, _size);
 }
 
+QCoro::Task<> QorFakeWindowManager::maximize()
+{
+    _calls << QStringLiteral("maximize");
+    _maximized = true;
+    co_return;
+}
+
+QCoro::Task<bool> QorFakeWindowManager::isMaximized()
+{
+    co_return _maximized;
+}
+
 QCoro::Task<> QorFakeWindowManager::setPreventClose(bool preventClose)
 {
     _calls << QStringLiteral("setPreventClose(%1)")
@@ -105,6 +117,12 @@ void QorFakeWindowManager::moveTo(QPointF position)
 {
     _position = position;
     notifyMove();
+}
+
+void QorFakeWindowManager::setMaximized(bool maximized)
+{
+    _maximized = maximized;
+    notifyMaximized(maximized);
 }
 
 void QorFakeWindowManager::requestClose()

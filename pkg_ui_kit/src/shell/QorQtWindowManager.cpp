@@ -1,11 +1,14 @@
 #include "qor/ui_kit/shell/QorQtWindowManager.h"
 
 #include "qor/state/QorBareLayout.h"
+#include "qor/ui_kit/shell/QorScreenFit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 #include <utility>
 
 namespace qor {
@@ -95,6 +98,39 @@ void QorQtWindowManager::reveal()
     _window->show();
     _window->raise();
     _window->activateWindow();
+    if (!std::exchange(_revealed, true))
+        keepOnScreenOnceFramed();
+}
+
+void QorQtWindowManager::keepOnScreenOnceFramed()
+{
+    // The window system frames a window after it is shown and tells the frame's size later still
+    // (until then the frame geometry is the window's own): a title bar or a scale factor may put
+    // the bottom, footer and all, below the screen. Looked at until the frame is known, at most
+    // for a moment, and then only once: later the user places the window.
+    constexpr auto kLookEvery = std::chrono::milliseconds(50);
+    constexpr int kLooks = 40;
+    auto* looker = new QTimer(this);
+    looker->setInterval(kLookEvery);
+    connect(looker, &QTimer::timeout, this, [this, looker, looksLeft = kLooks]() mutable {
+        const bool framed = _window && _window->frameGeometry() != _window->geometry();
+        if (_window && !framed && --looksLeft > 0)
+            return;
+        looker->deleteLater();
+        if (!_window || !_window->screen() || _window->windowState() != Qt::WindowNoState)
+            return;
+        const QRect client = _window->geometry();
+        const QRect outer = _window->frameGeometry();
+        const QMarginsF frame(client.left() - outer.left(), client.top() - outer.top(),
+                              outer.right() - client.right(), outer.bottom() - client.bottom());
+        const QRect fitted =
+            keptInside(QRectF(client), frame, QRectF(_window->screen()->availableGeometry())).toRect();
+        if (fitted.size() != client.size())
+            _window->resize(fitted.size());
+        if (fitted.topLeft() != client.topLeft())
+            _window->move(outer.topLeft() + (fitted.topLeft() - client.topLeft()));
+    });
+    looker->start();
 }
 
 QCoro::Task<> QorQtWindowManager::focus()
@@ -140,6 +176,20 @@ QCoro::Task<QRectF> QorQtWindowManager::getBounds()
     co_return QRectF(QPointF(_window->pos()), QSizeF(_window->size()));
 }
 
+QCoro::Task<> QorQtWindowManager::maximize()
+{
+    createWindow();
+    // A hidden window takes the state when it is shown.
+    _window->setWindowState(_window->windowState() | Qt::WindowMaximized);
+    co_return;
+}
+
+QCoro::Task<bool> QorQtWindowManager::isMaximized()
+{
+    createWindow();
+    co_return _window->isMaximized();
+}
+
 QCoro::Task<> QorQtWindowManager::setPreventClose(bool preventClose)
 {
     _preventClose = preventClose;
@@ -175,6 +225,13 @@ bool QorQtWindowManager::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Move:
             notifyMove();
             break;
+        case QEvent::WindowStateChange: {
+            const bool was = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
+            const bool is = _window->windowState() & Qt::WindowMaximized;
+            if (was != is)
+                notifyMaximized(is);
+            break;
+        }
         case QEvent::Close:
             if (_preventClose) {
                 event->ignore();

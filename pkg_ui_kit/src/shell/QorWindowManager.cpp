@@ -68,6 +68,11 @@ void QorWindowManager::notifyMove()
     notify(&QorWindowListener::onWindowMove);
 }
 
+void QorWindowManager::notifyMaximized(bool maximized)
+{
+    notify(maximized ? &QorWindowListener::onWindowMaximize : &QorWindowListener::onWindowUnmaximize);
+}
+
 void QorWindowManager::requestQuit()
 {
     if (_listeners.empty())

@@ -30,19 +30,19 @@ public:
     static QCoro::Task<std::unique_ptr<IApplication>> start();
 
     // Both window set-ups from the stored geometry: first as stored, then with the lower
-    // bound of 455 x 665 on the size.
+    // bound of 455 x 665 on the size, wholly on a screen, and maximized if it was closed so.
     static QCoro::Task<> setUpWindow(IApplication& application);
 
-    // Where the second set-up puts a window of `size` (already raised to `lowerBound`) stored at
-    // `position`, on screens with these available areas, the primary's first: no larger than the
-    // area of the screen it opens on, though never below the lower bound, at that screen's edge
-    // on a side it fills, and at the primary's top-left corner when it would be on no screen at
-    // all, as after a monitor was unplugged. Without screens, as stored.
-    static QRectF fitToScreens(QPointF position, QSizeF size, QSizeF lowerBound,
-                               const QList<QRectF>& availableAreas);
+    // Where the second set-up puts a window of `size` (already raised to the lower bound) stored
+    // at `position`, on screens with these available areas, the primary's first: wholly on the
+    // screen that holds its top-left corner (the primary when none does, as after a monitor was
+    // unplugged), no larger than that screen's area even below the lower bound, moved no further
+    // than it must. Without screens, as stored.
+    static QRectF fitToScreens(QPointF position, QSizeF size, const QList<QRectF>& availableAreas);
 
 private:
     static QCoro::Task<> _initWindow(IApplication& application);
+    static QCoro::Task<> _showWindow(QRectF geometry, bool maximized);
 };
 
 } // namespace qor

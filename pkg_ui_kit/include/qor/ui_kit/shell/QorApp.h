@@ -56,6 +56,9 @@ public:
     void onWindowResize() override;
     void onWindowMove() override;
     void onWindowClose() override;
+    // Stored as "window.maximized", so that the window comes back as it was closed.
+    void onWindowMaximize() override;
+    void onWindowUnmaximize() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -66,6 +69,7 @@ private:
     QCoro::Task<> _closeWindow();
     QCoro::Task<> _storeWindowSize();
     QCoro::Task<> _storeWindowPosition();
+    QCoro::Task<> _storeMaximized(bool maximized);
     QCoro::Task<> storePair(QPointF value, QPointF QorApp::*lastStored, QString firstKey, QString secondKey);
 
     QString _title;

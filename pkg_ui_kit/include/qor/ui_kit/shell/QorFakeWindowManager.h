@@ -25,6 +25,8 @@ public:
     QCoro::Task<> setPosition(QPointF position) override;
     QCoro::Task<QPointF> getPosition() override;
     QCoro::Task<QRectF> getBounds() override;
+    QCoro::Task<> maximize() override;
+    QCoro::Task<bool> isMaximized() override;
     QCoro::Task<> setPreventClose(bool preventClose) override;
     QCoro::Task<> destroy() override;
 
@@ -43,6 +45,8 @@ public:
     // The user or the window system changed the window: the geometry changes, listeners hear of it.
     void resizeTo(QSizeF size);
     void moveTo(QPointF position);
+    // The user maximized the window or gave it back its size.
+    void setMaximized(bool maximized);
     // A close request from the window system: closes at once unless prevent-close is on.
     void requestClose();
 
@@ -56,6 +60,7 @@ private:
     QPointF _position;
     QString _title;
     bool _visible = false;
+    bool _maximized = false;
     bool _preventClose = false;
     bool _destroyed = false;
 };

@@ -36,6 +36,8 @@ public:
     QCoro::Task<> setPosition(QPointF position) override;
     QCoro::Task<QPointF> getPosition() override;
     QCoro::Task<QRectF> getBounds() override;
+    QCoro::Task<> maximize() override;
+    QCoro::Task<bool> isMaximized() override;
     QCoro::Task<> setPreventClose(bool preventClose) override;
     QCoro::Task<> destroy() override;
 
@@ -46,11 +48,13 @@ protected:
 private:
     void createWindow();
     void reveal();
+    void keepOnScreenOnceFramed();
 
     QPointer<QWidget> _window;
     bool _preventClose = false;
     bool _showHeld = false;
     bool _showRequested = false;
+    bool _revealed = false;
 };
 
 } // namespace qor

@@ -11,6 +11,8 @@ public:
     virtual void onWindowResize() {}
     virtual void onWindowMove() {}
     virtual void onWindowClose() {}
+    virtual void onWindowMaximize() {}
+    virtual void onWindowUnmaximize() {}
 };
 
 } // namespace qor

@@ -35,6 +35,10 @@ public:
     virtual QCoro::Task<> setPosition(QPointF position) = 0;
     virtual QCoro::Task<QPointF> getPosition() = 0;
     virtual QCoro::Task<QRectF> getBounds() = 0;
+    // Maximized now, or as soon as the window is shown; its size and position stay those it
+    // returns to.
+    virtual QCoro::Task<> maximize() = 0;
+    virtual QCoro::Task<bool> isMaximized() = 0;
     // While on, a close request reaches the listeners' onWindowClose instead of closing.
     virtual QCoro::Task<> setPreventClose(bool preventClose) = 0;
     virtual QCoro::Task<> destroy() = 0;
@@ -58,6 +62,7 @@ protected:
     void notifyResize();
     void notifyMove();
     void notifyClose();
+    void notifyMaximized(bool maximized);
 
 private:
     void notify(void (QorWindowListener::*event)());
