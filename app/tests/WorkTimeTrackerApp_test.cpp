@@ -12,7 +12,6 @@
 #include "qor/ui_kit/localization/QorLocaleModel.h"
 #include "qor/ui_kit/pages/QorAboutInfo.h"
 #include "qor/ui_kit/shell/QorApp.h"
-#include "qor/ui_kit/shell/QorFakeWindowManager.h"
 #include "qor/ui_kit/shell/QorNavigator.h"
 #include "qor/ui_kit/shell/QorScaffoldModel.h"
 #include "qor/ui_kit/theme/QorBusyModel.h"
@@ -20,6 +19,7 @@
 #include "qor/ui_kit/theme/QorCustomerThemeModel.h"
 #include "qor/ui_kit/theme/QorDarkModeModel.h"
 #include "qor/ui_kit/theme/QorViewContext.h"
+#include "support/QorFakeWindowManager.h"
 #include "support/ScreenLook.h"
 
 #include <QAccessible>

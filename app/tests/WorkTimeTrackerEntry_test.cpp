@@ -3,7 +3,7 @@
 #include "qor/app/WorkTimeTrackerEntry.h"
 #include "qor/core/QorWaitFor.h"
 #include "qor/core_ui/ApplicationImpl.h"
-#include "qor/ui_kit/shell/QorFakeWindowManager.h"
+#include "support/QorFakeWindowManager.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -22,7 +22,6 @@
 #include "qor/ui_kit/localization/QorLocaleModel.h"
 #include "qor/ui_kit/localization/QorUiText.h"
 #include "qor/ui_kit/shell/QorApp.h"
-#include "qor/ui_kit/shell/QorFakeWindowManager.h"
 #include "qor/ui_kit/shell/QorNavigator.h"
 #include "qor/ui_kit/shell/QorScaffold.h"
 #include "qor/ui_kit/shell/QorScaffoldModel.h"
@@ -33,6 +32,7 @@
 #include "qor/ui_kit/theme/QorDarkModeModel.h"
 #include "qor/ui_kit/theme/QorViewContext.h"
 #include "support/Instants.h"
+#include "support/QorFakeWindowManager.h"
 #include "support/ScreenLook.h"
 
 #include <QAbstractAnimation>
@@ -44,8 +44,8 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -465,7 +465,8 @@ TEST_F(WorkTimeTrackerScreenTest, EveryTextShownCanBeReadByAScreenReader)
         EXPECT_EQ(readable->text(QAccessible::Name), text->text());
         // A ticking clock would drown out everything else if every second were told.
         if (QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d$")).match(text->text()).hasMatch()) {
-            EXPECT_EQ(text->announcedAtMostEvery(), std::chrono::minutes(1)) << text->objectName().toStdString();
+            EXPECT_EQ(text->announcedAtMostEvery(), std::chrono::minutes(1))
+                << text->objectName().toStdString();
         }
         ++read;
     }

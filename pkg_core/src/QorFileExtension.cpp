@@ -36,11 +36,6 @@ QorFileError fileError(const QString& what, const QString& path, const QString& 
     return QorFileError(QStringLiteral("Cannot %1 %2: %3").arg(what, path, reason), path, errorNumber);
 }
 
-QString getPathSeparator(const QFileInfo& file)
-{
-    return file.filePath().contains(u'\\') ? QStringLiteral("\\") : QStringLiteral("/");
-}
-
 std::optional<QString> openRegularFile(QFile& file, QIODevice::OpenMode mode)
 {
     int flags = O_RDONLY;
@@ -64,17 +59,6 @@ std::optional<QString> openRegularFile(QFile& file, QIODevice::OpenMode mode)
         return file.errorString();
     }
     return std::nullopt;
-}
-
-bool deleteSyncIfExists(const QFileInfo& file)
-{
-    const QFileInfo current(file.filePath());
-    if (!current.exists() || current.isDir())
-        return false;
-    QFile existing(current.filePath());
-    if (!existing.remove())
-        throw fileError(QStringLiteral("delete"), current.filePath(), existing.errorString());
-    return true;
 }
 
 } // namespace qor

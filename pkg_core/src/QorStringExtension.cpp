@@ -11,11 +11,6 @@ bool isBlank(const QString& s)
     return trimAll(s).isEmpty();
 }
 
-bool isNotBlank(const QString& s)
-{
-    return !isBlank(s);
-}
-
 QString trimAll(const QString& s)
 {
     return trimMid(s).trimmed();
@@ -31,11 +26,6 @@ QString trimMid(const QString& s)
         result += c;
     }
     return result;
-}
-
-bool equals(const QString& s, const QString& other)
-{
-    return s.compare(other, Qt::CaseSensitive) == 0;
 }
 
 QString beforeFirst(const QString& s, const QString& separator)

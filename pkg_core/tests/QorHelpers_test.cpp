@@ -21,9 +21,7 @@ TEST(QorStringExtension, trimmingAndBlankness)
     EXPECT_EQ(trimMid(QStringLiteral(" a\t\t b  \n")), QStringLiteral(" a\t\t b \n"));
     for (const char* blank : {"", "   ", "\t", " \n "})
         EXPECT_TRUE(isBlank(QString::fromLatin1(blank))) << blank;
-    EXPECT_TRUE(isNotBlank(QStringLiteral(" x ")));
-    EXPECT_TRUE(equals(QStringLiteral("Abc"), QStringLiteral("Abc")));
-    EXPECT_FALSE(equals(QStringLiteral("Abc"), QStringLiteral("abc")));
+    EXPECT_FALSE(isBlank(QStringLiteral(" x ")));
 }
 
 TEST(QorStringExtension, separatorsRangesAndSlices)
@@ -55,10 +53,8 @@ TEST(QorStringExtension, separatorsRangesAndSlices)
         {QStringLiteral(""), 0, {}, QStringLiteral("")},
         {QStringLiteral("abc"), -1, -2, QStringLiteral("")},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(stringSlice(c.s, c.start, c.end), c.expected) << c.s.toStdString() << " " << c.start;
-        EXPECT_EQ(slice(c.s, c.start, c.end), c.expected);
-    }
 }
 
 TEST(QorStringExtension, toDoubleAndBytes)
@@ -133,23 +129,13 @@ TEST(QorDoubleExtension, toInt8AndNotEquals)
     EXPECT_TRUE(notEquals(1.0, 2.0));
 }
 
-TEST(QorFileExtension, pathsAndDeletion)
+TEST(QorFileExtension, paths)
 {
     EXPECT_EQ(withParent(QDir(QStringLiteral("worklogs")), QDir(QStringLiteral("/Users/x/"))).path(),
               QStringLiteral("/Users/x/worklogs"));
     EXPECT_EQ(withParent(QFileInfo(QStringLiteral("state.txt")), QDir(QStringLiteral("/Users/x/worklogs")))
                   .filePath(),
               QStringLiteral("/Users/x/worklogs/state.txt"));
-    EXPECT_EQ(getPathSeparator(QFileInfo(QStringLiteral("C:\\Users\\x"))), QStringLiteral("\\"));
-    EXPECT_EQ(getPathSeparator(QFileInfo(QStringLiteral("/Users/x"))), QStringLiteral("/"));
-
-    QTemporaryDir folder;
-    const QFileInfo file(folder.filePath(QStringLiteral("state.txt")));
-    EXPECT_FALSE(deleteSyncIfExists(file));
-    QFile(file.filePath()).open(QIODevice::WriteOnly);
-    EXPECT_TRUE(deleteSyncIfExists(file));
-    EXPECT_FALSE(QFile::exists(file.filePath()));
-    EXPECT_FALSE(deleteSyncIfExists(QFileInfo(folder.path())));
 }
 
 TEST(QorFileExtension, opensRegularFilesAndLinksToThemOnly)

@@ -8,8 +8,8 @@
 #include "qor/ui_kit/localization/QorLocalizations.h"
 #include "qor/ui_kit/localization/QorUiText.h"
 #include "qor/ui_kit/shell/QorApp.h"
-#include "qor/ui_kit/shell/QorFakeWindowManager.h"
 #include "qor/ui_kit/version/QorBuildVersionText.h"
+#include "support/QorFakeWindowManager.h"
 #include "support/ShellFixture.h"
 
 #include <QTest>

@@ -2,8 +2,8 @@
 #include "qor/state/QorDebouncer.h"
 #include "qor/ui_kit/layout/QorMinSizeContainer.h"
 #include "qor/ui_kit/scroll/Bivex.h"
-#include "qor/ui_kit/shell/QorFakeWindowManager.h"
 #include "qor/ui_kit/theme/QorColorSchemes.h"
+#include "support/QorFakeWindowManager.h"
 
 #include <QApplication>
 #include <QEnterEvent>

@@ -6,12 +6,12 @@
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/localization/QorUiText.h"
 #include "qor/ui_kit/shell/QorApp.h"
-#include "qor/ui_kit/shell/QorFakeWindowManager.h"
 #include "qor/ui_kit/shell/QorNavigator.h"
 #include "qor/ui_kit/theme/QorTypography.h"
 #include "qor/ui_kit/version/QorBuildVersionText.h"
 #include "qor/ui_kit/version/QorPackageServerVersion.h"
 #include "support/PackageServerFixture.h"
+#include "support/QorFakeWindowManager.h"
 #include "support/ShellFixture.h"
 
 #include <QImage>

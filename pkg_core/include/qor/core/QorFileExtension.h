@@ -15,9 +15,6 @@ namespace qor {
 QDir withParent(const QDir& folder, const QDir& parent);
 QFileInfo withParent(const QFileInfo& file, const QDir& parent);
 
-// "\\" when the path holds a backslash, else "/".
-QString getPathSeparator(const QFileInfo& file);
-
 // "Cannot <what> <path>: <reason>", the error of every file operation that fails.
 QorFileError fileError(const QString& what, const QString& path, const QString& reason, int errorNumber = 0);
 
@@ -26,8 +23,5 @@ QorFileError fileError(const QString& what, const QString& path, const QString& 
 // the open. mode is ReadOnly, or ReadWrite with Append, which creates a missing file; a file is
 // never truncated. Returns why it failed, nothing when file is open.
 std::optional<QString> openRegularFile(QFile& file, QIODevice::OpenMode mode = QIODevice::ReadOnly);
-
-// Deletes the file when it exists; true when it did.
-bool deleteSyncIfExists(const QFileInfo& file);
 
 } // namespace qor

@@ -6,12 +6,10 @@
 namespace qor {
 
 bool isBlank(const QString& s);
-bool isNotBlank(const QString& s);
 // trimMid, then white space removed at both ends.
 QString trimAll(const QString& s);
 // Runs of two or more blanks become one blank; tabs and line feeds stay.
 QString trimMid(const QString& s);
-bool equals(const QString& s, const QString& other);
 // The part before / after the first separator; all of s when it does not occur.
 QString beforeFirst(const QString& s, const QString& separator);
 QString afterFirst(const QString& s, const QString& separator);
@@ -19,10 +17,6 @@ QString afterFirst(const QString& s, const QString& separator);
 QString getRange(const QString& s, int start, std::optional<int> end = std::nullopt);
 // Negative indices count from the end; an empty result when start is not before end.
 QString stringSlice(const QString& s, int start, std::optional<int> end = std::nullopt);
-inline QString slice(const QString& s, int start, std::optional<int> end = std::nullopt)
-{
-    return stringSlice(s, start, end);
-}
 QString removeTrailing(const QString& s, const QString& suffix);
 // Control characters (C0, DEL, C1) written as \xNN, so text from outside cannot steer a terminal.
 QString escapedControls(const QString& s);

@@ -1,4 +1,4 @@
-#include "qor/ui_kit/shell/QorFakeWindowManager.h"
+#include "support/QorFakeWindowManager.h"
 
 namespace qor {
 
