@@ -22,7 +22,7 @@ function(qor_add_package target)
     # once per batch instead of once per file.
     # GCC takes each source of a batch for a header and would warn about every coroutine frame
     # that holds a file-local type.
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${QOR_UNITY_BUILD})
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   else()
     add_library(${target} INTERFACE ${headers})

@@ -15,7 +15,7 @@ function(qor_add_tests executable)
   # about every fixture that holds a file-local type.
   target_compile_options(${executable} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O0>
                                                $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
-  set_target_properties(${executable} PROPERTIES UNITY_BUILD ON
+  set_target_properties(${executable} PROPERTIES UNITY_BUILD ${QOR_UNITY_BUILD}
                                                  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   foreach(source ${ARG_SOURCES})
     get_filename_component(file ${source} NAME)

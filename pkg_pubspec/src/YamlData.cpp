@@ -192,7 +192,8 @@ void YamlWriter::write(const nlohmann::ordered_json& value)
         // Written here with one, and with the sign of a negative zero, which Qt's form drops.
         if (std::isfinite(number) && number == std::trunc(number)) {
             std::array<char, std::numeric_limits<double>::max_exponent10 + 4> digits;
-            const auto end = std::to_chars(digits.begin(), digits.end(), number, std::chars_format::fixed, 1).ptr;
+            const auto end =
+                std::to_chars(digits.begin(), digits.end(), number, std::chars_format::fixed, 1).ptr;
             out << std::string(digits.begin(), end);
         } else
             out << number;

@@ -29,7 +29,8 @@ TEST(YamlDataTest, WrittenYamlReadsBackAsTheSameTree)
 {
     const std::vector<RoundTrip> cases = {
         {"texts that look like other values", {{"a", "1.0"}, {"b", "true"}, {"c", "~"}, {"d", ""}}},
-        {"whole and extreme numbers", {{"zero", -0.0}, {"big", -1.7976931348623157e308}, {"tiny", 5e-324}, {"two", 2.0}}},
+        {"whole and extreme numbers",
+         {{"zero", -0.0}, {"big", -1.7976931348623157e308}, {"tiny", 5e-324}, {"two", 2.0}}},
         {"control characters", {{"cr", "line\r"}, {"tab\t", "\x01"}}},
         // Keys of 1024 characters and more as written need "? "; the emitter counted the text
         // without its escapes (found by fuzzing).
