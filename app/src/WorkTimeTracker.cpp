@@ -72,16 +72,7 @@ WorkTimeTracker::WorkTimeTracker(QorClock clock, ServerChoice server, std::funct
     _clockCheckTimer.setInterval(kClockCheckPeriod);
     QObject::connect(&_clockCheckTimer, &QTimer::timeout, this, [this] { _clockIsBehind(); });
     if (!_homeFolder)
-        _homeFolder = [] {
-            // Only the home folder is needed. A first folder resolution that fails on a later
-            // folder (a home without Documents or Downloads) has resolved home already; that
-            // failure must not cost the saved session or a log line.
-            try {
-                return QorPaths::instance().home();
-            } catch (const std::exception&) {
-                return QorPaths::instance().home();
-            }
-        };
+        _homeFolder = [] { return QorPaths::home(); };
 }
 
 WorkTimeTracker::~WorkTimeTracker() = default;

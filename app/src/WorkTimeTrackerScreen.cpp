@@ -8,6 +8,7 @@
 #include "qor/app/WorkTimeQuestionText.h"
 #include "qor/core/QorDebugPrint.h"
 #include "qor/core/QorFileError.h"
+#include "qor/core/QorPaths.h"
 #include "qor/core/QorNextSignal.h"
 #include "qor/core/QorStringExtension.h"
 #include "qor/core/QorUnawaited.h"
@@ -35,7 +36,6 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -100,7 +100,7 @@ const QorUiText& uiTextOf(const QWidget* position)
 // The path as the user knows it, the home folder as "~".
 QString shownPath(const QString& path)
 {
-    const QString home = QDir::homePath();
+    const QString& home = QorPaths::home();
     return path.startsWith(home + u'/') ? QStringLiteral("~") + path.mid(home.size()) : path;
 }
 

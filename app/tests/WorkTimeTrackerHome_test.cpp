@@ -10,9 +10,9 @@
 
 namespace qor {
 
-// Its own process: the folder resolution runs once per process, and this test needs the first.
-// A mended fault: the resolution fails without ~/Documents, yet the timer needs only the home.
-TEST(WorkTimeTrackerHome, aHomeWithoutDocumentsStillKeepsTheLogAndTheState)
+// Its own process: the home folder is resolved once per process, and this test needs the first.
+// A home with nothing in it is enough: no ~/Documents or ~/Downloads, and no ~/.fonts made.
+TEST(WorkTimeTrackerHome, aBareHomeKeepsTheLogAndTheStateAndGainsNoOtherFolder)
 {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
@@ -31,6 +31,8 @@ TEST(WorkTimeTrackerHome, aHomeWithoutDocumentsStillKeepsTheLogAndTheState)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("START"));
     tracker.dispose();
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("worklogs")}));
 }
 
 } // namespace qor

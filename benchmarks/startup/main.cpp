@@ -267,7 +267,7 @@ std::optional<Sample> measure(const QString& kind, int runningSeconds,
                               const QString& publishTo = QStringLiteral("http://127.0.0.1:9"))
 {
     QTemporaryDir home;
-    for (const char* folder : {".config", ".local/share", ".cache", ".runtime", "Documents", "Downloads"})
+    for (const char* folder : {".config", ".local/share", ".cache", ".runtime"})
         QDir(home.path()).mkpath(QLatin1String(folder));
     QFile::setPermissions(home.filePath(QStringLiteral(".runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

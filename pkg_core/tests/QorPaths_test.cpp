@@ -29,74 +29,34 @@ private:
 
 } // namespace
 
-TEST(QorPaths, resolvesFoldersUnderHome)
+TEST(QorPaths, homeIsTheFolderHomeNamesElseTheCurrentFolderAndNothingIsCreated)
 {
     QTemporaryDir home;
-    QDir(home.path()).mkdir(QStringLiteral("Documents"));
-    QDir(home.path()).mkdir(QStringLiteral("Downloads"));
-    HomeVariable variable(home.path());
-
-    QorPaths paths;
-    paths.resolve();
-    EXPECT_EQ(paths.home(), home.path());
-    EXPECT_EQ(paths.documents(), home.path() + QStringLiteral("/Documents"));
-    EXPECT_EQ(paths.downloads(), home.path() + QStringLiteral("/Downloads"));
-    EXPECT_EQ(paths.fonts(), home.path() + QStringLiteral("/.fonts"));
-    EXPECT_TRUE(QDir(paths.fonts()).exists());
-    EXPECT_EQ(paths.tmp(), QDir::tempPath());
-    EXPECT_FALSE(paths.executable().isEmpty());
-    EXPECT_TRUE(QDir(paths.executable()).exists());
-}
-
-TEST(QorPaths, failuresNameTheMissingFolderAndLeaveLaterFoldersUnset)
-{
-    QTemporaryDir home;
-    QTemporaryDir onlyDocuments;
-    QDir(onlyDocuments.path()).mkdir(QStringLiteral("Documents"));
-    const QString missingHome = home.path() + QStringLiteral("/missing");
-
-    struct Case
+    const struct
     {
-        std::optional<QString> home;
-        QString resolvedHome;
-        QString message;
+        std::optional<QString> variable;
+        QString expected;
+    } cases[] = {
+        // No Documents, Downloads or .fonts needed.
+        {home.path(), home.path()},
+        {home.path() + QStringLiteral("/missing"), QStringLiteral(".")},
+        {std::nullopt, QStringLiteral(".")},
     };
-    const std::vector<Case> cases = {
-        {home.path(), home.path(),
-         QStringLiteral("Unhandled resolver for 'documents' folder in ") + home.path() + QStringLiteral(".")},
-        {onlyDocuments.path(), onlyDocuments.path(),
-         QStringLiteral("Unhandled resolver for 'downloads' folder.")},
-        // A HOME that does not exist, or no HOME at all, means the current folder.
-        {missingHome, QStringLiteral("."), QStringLiteral("Unhandled resolver for 'documents' folder in ..")},
-        {std::nullopt, QStringLiteral("."),
-         QStringLiteral("Unhandled resolver for 'documents' folder in ..")},
-    };
-    const QString savedCurrent = QDir::currentPath();
-    QDir::setCurrent(home.path());
-    for (const Case& c : cases) {
-        HomeVariable variable(c.home);
-        QorPaths paths;
-        try {
-            paths.resolve();
-            ADD_FAILURE() << "no failure for " << c.resolvedHome.toStdString();
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()), c.message);
-        }
-        EXPECT_EQ(paths.home(), c.resolvedHome);
-        EXPECT_THROW(paths.fonts(), std::runtime_error);
+    for (const auto& c : cases) {
+        HomeVariable variable(c.variable);
+        EXPECT_EQ(QorPaths::resolveHome(), c.expected)
+            << c.variable.value_or(QStringLiteral("unset")).toStdString();
     }
-    QDir::setCurrent(savedCurrent);
+    EXPECT_TRUE(
+        QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 }
 
-TEST(QorPaths, instanceResolvesOnceAndKeepsItsFailure)
+TEST(QorPaths, homeIsResolvedOnce)
 {
-    QTemporaryDir home;
-    HomeVariable variable(home.path());
-    EXPECT_THROW(QorPaths::instance(), std::runtime_error);
-    QDir(home.path()).mkdir(QStringLiteral("Documents"));
-    QorPaths& paths = QorPaths::instance();
-    EXPECT_EQ(paths.home(), home.path());
-    EXPECT_THROW(paths.documents(), std::runtime_error) << "not resolved again";
+    const QString first = QorPaths::home();
+    QTemporaryDir other;
+    HomeVariable variable(other.path());
+    EXPECT_EQ(QorPaths::home(), first);
 }
 
 } // namespace qor

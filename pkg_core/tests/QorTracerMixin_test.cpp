@@ -104,12 +104,7 @@ TEST(QorLogger, dropsConfigAndPrintsMessagesAlone)
     {
         RecordedLog log;
         QorLogger::named(QStringLiteral("QorPaths")).config(QStringLiteral("home: /x"));
-        QorPaths paths;
-        try {
-            paths.resolve();
-        } catch (const std::exception&) {
-            // Only the folder records matter here.
-        }
+        QorPaths::home();
         EXPECT_TRUE(log.records.empty());
     }
     EXPECT_EQ(&QorLogger::named(QStringLiteral("QorPreferences")),
