@@ -15,7 +15,8 @@ CpuArchitectureService& CpuArchitectureService::instance()
     return _singleton;
 }
 
-CpuArchitectureService::CpuArchitectureService(QStringList searchPaths) : _searchPaths(std::move(searchPaths))
+CpuArchitectureService::CpuArchitectureService(QStringList searchPaths, std::chrono::milliseconds patience)
+    : _searchPaths(std::move(searchPaths)), _patience(patience)
 {}
 
 bool CpuArchitectureService::isPresent()
@@ -41,7 +42,9 @@ CpuArchitecture CpuArchitectureService::getCpuArchitecture()
 
     QProcess process;
     process.start(_programPath, {argument});
-    const bool finished = process.waitForFinished(-1);
+    const bool finished = process.waitForFinished(static_cast<int>(_patience.count()));
+    if (!finished)
+        process.kill();
     if (!finished || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return _architecture;
     const QString output = QString::fromLocal8Bit(process.readAllStandardOutput());

@@ -8,16 +8,19 @@
 namespace qor {
 namespace {
 
-// A folder with a "uname" that prints the given text and ends with the given code.
+// A folder with a "uname" that runs `first`, prints the given text and ends with the given code.
 class FakeUname
 {
 public:
-    FakeUname(const QString& output, int exitCode)
+    FakeUname(const QString& output, int exitCode, const QString& first = QStringLiteral(":"))
     {
         QFile script(_dir.filePath(QStringLiteral("uname")));
         script.open(QIODevice::WriteOnly);
-        script.write(
-            QStringLiteral("#!/bin/sh\nprintf '%1\\n'\nexit %2\n").arg(output).arg(exitCode).toUtf8());
+        script.write(QStringLiteral("#!/bin/sh\n%3\nprintf '%1\\n'\nexit %2\n")
+                         .arg(output)
+                         .arg(exitCode)
+                         .arg(first)
+                         .toUtf8());
         script.close();
         script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
     }
@@ -90,6 +93,16 @@ TEST(CpuArchitectureServiceTest, MissingUnameSaysHowToInstallItOnEveryCall)
             EXPECT_EQ(error.message(), QStringLiteral("Use 'brew install uname' to install."));
         }
     }
+}
+
+TEST(CpuArchitectureServiceTest, AProbeThatNeverAnswersLeavesTheArchitectureUnknown)
+{
+    const FakeUname uname(QStringLiteral("arm64"), 0, QStringLiteral("exec sleep 60"));
+    CpuArchitectureService service({uname.path()}, std::chrono::milliseconds(50));
+    ASSERT_TRUE(service.isPresent());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(service.getCpuArchitecture(), CpuArchitecture::unknown);
+    testing::internal::GetCapturedStdout();
 }
 
 } // namespace
