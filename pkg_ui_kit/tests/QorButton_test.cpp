@@ -135,6 +135,38 @@ TEST(QorButtonTest, DisabledButtonIgnoresClicksAndShowsNoHandCursor)
     EXPECT_DOUBLE_EQ(drawnOpacity(button->kitButton()), 1.0);
 }
 
+TEST(QorButtonTest, DisabledThroughThePlainWidgetApiOrAnAncestorIsLockedAndDimmed)
+{
+    int presses = 0;
+    auto* button = QorButton::filled(QStringLiteral("Start"), std::nullopt, [&] { ++presses; });
+    auto* row = new QWidget;
+    (new QVBoxLayout(row))->addWidget(button);
+    Window window(row);
+    const auto pressed = [&] {
+        const int before = presses;
+        QTest::mouseClick(button->kitButton(), Qt::LeftButton);
+        return presses > before;
+    };
+
+    // As generic Qt code (a connect to QWidget::setDisabled) would disable it.
+    QWidget* plain = button;
+    plain->setDisabled(true);
+    EXPECT_TRUE(button->disabled());
+    EXPECT_FALSE(pressed());
+    EXPECT_DOUBLE_EQ(drawnOpacity(button->kitButton()), 0.6);
+    plain->setEnabled(true);
+    EXPECT_TRUE(pressed());
+    EXPECT_DOUBLE_EQ(drawnOpacity(button->kitButton()), 1.0);
+
+    row->setEnabled(false);
+    EXPECT_TRUE(button->disabled());
+    EXPECT_FALSE(pressed());
+    EXPECT_DOUBLE_EQ(drawnOpacity(button->kitButton()), 0.6);
+    row->setEnabled(true);
+    EXPECT_TRUE(pressed());
+    EXPECT_DOUBLE_EQ(drawnOpacity(button->kitButton()), 1.0);
+}
+
 TEST(QorButtonTest, SpaceAndEnterPressAFocusedButtonUnlessDisabled)
 {
     int presses = 0;

@@ -41,16 +41,16 @@ QorKitButton::Style styleFor(QorButtonMode mode, const std::optional<QColor>& co
 
 QorButton::QorButton(QorButtonMode mode, QWidget* child, std::function<void()> onPressed, bool disabled,
                      QorIcon* icon, std::optional<QColor> color, QWidget* parent)
-    : QWidget(parent), _mode(mode), _color(std::move(color)), _onPressed(std::move(onPressed)),
-      _disabled(disabled)
+    : QWidget(parent), _mode(mode), _color(std::move(color)), _onPressed(std::move(onPressed))
 {
     _kitButton = new QorKitButton(styleFor(mode, _color), icon, child);
-    _kitButton->setEnabled(!disabled);
     connect(_kitButton, &QAbstractButton::clicked, this, [this] {
-        if (!_disabled && _onPressed)
+        if (isEnabled() && _onPressed)
             _onPressed();
     });
-    _disabledArea = new QorDisabled(disabled, _kitButton, this);
+    // Locked and dimmed with the button: Qt disables the area with it.
+    _disabledArea = new QorDisabled(false, _kitButton, this);
+    setEnabled(!disabled);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     _placeArea();
 }
@@ -71,15 +71,6 @@ QorButton* QorButton::fab(std::optional<QColor> color, QorIcons icon, std::funct
 {
     return new QorButton(QorButtonMode::fab, new QorIcon(icon), std::move(onPressed), false, nullptr,
                          std::move(color));
-}
-
-void QorButton::setDisabled(bool disabled)
-{
-    if (_disabled == disabled)
-        return;
-    _disabled = disabled;
-    _kitButton->setEnabled(!disabled);
-    _disabledArea->setDisabled(disabled);
 }
 
 void QorButton::setScale(double scale)

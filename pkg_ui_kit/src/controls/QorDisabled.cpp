@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace qor {
 
@@ -18,6 +19,19 @@ const QorDisabled* nearestDimming(const QWidget* position)
             return area;
     }
     return nullptr;
+}
+
+constexpr const char* kInert = "qorInert";
+
+// Whether the widget that disabled `position` (itself or the nearest one above disabled in its
+// own right) was made inert, which keeps the look.
+bool disabledByInert(const QWidget* position)
+{
+    for (const QWidget* w = position; w; w = w->parentWidget()) {
+        if (w->testAttribute(Qt::WA_ForceDisabled))
+            return w->property(kInert).toBool();
+    }
+    return false;
 }
 
 bool isPointerEvent(QEvent::Type type)
@@ -43,9 +57,9 @@ bool isPointerEvent(QEvent::Type type)
 
 } // namespace
 
-QorDisabled::QorDisabled(bool disabled, QWidget* child, QWidget* parent)
-    : QWidget(parent), _disabled(disabled)
+QorDisabled::QorDisabled(bool disabled, QWidget* child, QWidget* parent) : QWidget(parent)
 {
+    setEnabled(!disabled);
     bareColumn(this);
     if (child)
         setContent(child);
@@ -61,18 +75,19 @@ void QorDisabled::setContent(QWidget* child)
     _refreshSubtree();
 }
 
-void QorDisabled::setDisabled(bool disabled)
-{
-    if (_disabled == disabled)
-        return;
-    _disabled = disabled;
-    _refreshSubtree();
-}
-
 double QorDisabled::inheritedOpacity(const QWidget* position)
 {
     const QorDisabled* carrier = nearestDimming(position);
     return carrier ? carrier->_opacity : 1.0;
+}
+
+void QorDisabled::setInert(QWidget* widget, bool inert)
+{
+    if (inert)
+        widget->setProperty(kInert, true);
+    widget->setEnabled(!inert);
+    if (!inert)
+        widget->setProperty(kInert, QVariant());
 }
 
 bool QorDisabled::event(QEvent* event)
@@ -80,21 +95,30 @@ bool QorDisabled::event(QEvent* event)
     // Joining a tree (directly, or with an ancestor that is shown) can change what lies above.
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         _refreshSubtree();
-    // Input reaching the area itself (from the locked child, or its own margins) ends here.
-    if (_disabled && isPointerEvent(event->type())) {
+    // Input reaching the area itself (from the locked child, or its own margins) ends here; a
+    // disabled widget is still asked, and would pass it on to its parent.
+    if (disabled() && isPointerEvent(event->type())) {
         event->accept();
         return true;
     }
     return QWidget::event(event);
 }
 
+void QorDisabled::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        _refreshSubtree();
+    QWidget::changeEvent(event);
+}
+
 void QorDisabled::_refresh()
 {
     const bool carrierAbove = nearestDimming(this) != nullptr;
     const double inherited = inheritedOpacity(this);
-    const double target = _disabled ? QorKitStyle::disabledOpacity(this) : 1.0;
+    const bool looksDisabled = disabled() && !disabledByInert(this);
+    const double target = looksDisabled ? QorKitStyle::disabledOpacity(this) : 1.0;
     // NaN compares unequal, so it counts as a change.
-    const bool dims = _disabled && !(inherited == target) && !carrierAbove;
+    const bool dims = looksDisabled && !(inherited == target) && !carrierAbove;
     if (dims != _dims || (dims && _opacity != target)) {
         _dims = dims;
         _opacity = dims ? target : 1.0;
@@ -106,8 +130,6 @@ void QorDisabled::_refresh()
             setGraphicsEffect(nullptr);
         }
     }
-    if (_child)
-        _child->setEnabled(!_disabled);
 }
 
 void QorDisabled::_refreshSubtree()

@@ -23,6 +23,18 @@ Handover& pendingHandover()
     return handover;
 }
 
+// The control Tab would reach after `widget` that stays usable.
+QWidget* nextFocusable(QWidget* widget)
+{
+    for (QWidget* next = widget->nextInFocusChain(); next && next != widget;
+         next = next->nextInFocusChain()) {
+        if (next->window() == widget->window() && (next->focusPolicy() & Qt::TabFocus) && next->isVisible() &&
+            next->isEnabled() && next->isEnabledTo(next->window()))
+            return next;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool QorKeyboardFocus::arrives(const QWidget* widget, const QFocusEvent* event)
@@ -39,13 +51,20 @@ bool QorKeyboardFocus::arrives(const QWidget* widget, const QFocusEvent* event)
     }
 }
 
-void QorKeyboardFocus::leaves(const QWidget* widget, bool hadLook)
+void QorKeyboardFocus::leaves(QWidget* widget, bool hadLook)
 {
     // Qt has already made the new focus widget current when the old one hears of it.
-    if (!widget->isEnabled() || !widget->isVisible())
-        pendingHandover() = {QApplication::focusWidget(), hadLook};
-    else
+    if (widget->isEnabled() && widget->isVisible()) {
         pendingHandover() = {};
+        return;
+    }
+    QWidget* next = QApplication::focusWidget();
+    // Disabled with what holds it, Qt leaves the window without a focus: it goes on as by Tab.
+    if (!next && !widget->isEnabled())
+        next = nextFocusable(widget);
+    pendingHandover() = {next, hadLook};
+    if (next && !next->hasFocus())
+        next->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace qor

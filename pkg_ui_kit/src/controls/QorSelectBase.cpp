@@ -129,25 +129,24 @@ protected:
 
 } // namespace
 
-QorSelectBase::QorSelectBase(bool disabled, QWidget* parent) : QWidget(parent), _disabled(disabled)
+QorSelectBase::QorSelectBase(bool disabled, QWidget* parent) : QWidget(parent)
 {
     auto* field = new QorSelectField;
     _field = field;
     connect(field, &QAbstractButton::clicked, this, &QorSelectBase::openPopup);
-    _area = new QorDisabled(disabled, field);
+    // Locked and dimmed with the select: Qt disables the area with it.
+    _area = new QorDisabled(false, field);
     auto* layout = bareColumn(this);
     layout->addWidget(_area);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setEnabled(!disabled);
 }
 
-void QorSelectBase::setDisabled(bool disabled)
+void QorSelectBase::changeEvent(QEvent* event)
 {
-    if (_disabled == disabled)
-        return;
-    _disabled = disabled;
-    if (disabled)
+    if (event->type() == QEvent::EnabledChange && disabled())
         closePopup();
-    _area->setDisabled(disabled);
+    QWidget::changeEvent(event);
 }
 
 void QorSelectBase::refreshValue()
@@ -159,7 +158,7 @@ void QorSelectBase::refreshValue()
 
 void QorSelectBase::openPopup()
 {
-    if (_disabled || _popup)
+    if (disabled() || _popup)
         return;
     auto* popup = new QorSelectPopup(this);
     _popup = popup;

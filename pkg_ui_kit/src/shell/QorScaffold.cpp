@@ -5,6 +5,7 @@
 #include "qor/state/QorProvider.h"
 #include "qor/state/ReadContext.h"
 #include "qor/ui_kit/controls/QorButton.h"
+#include "qor/ui_kit/controls/QorDisabled.h"
 #include "qor/ui_kit/controls/QorDivider.h"
 #include "qor/ui_kit/controls/QorTooltip.h"
 #include "qor/ui_kit/layout/QorMeasureSize.h"
@@ -343,11 +344,12 @@ void QorScaffold::followDrawerWithFocus(bool open)
         const QList<QWidget*> stops = drawerFocusStops();
         if (!stops.isEmpty())
             stops.first()->setFocus(Qt::OtherFocusReason);
-        // Behind the barrier nothing can be operated, by the keyboard or by assistive technology.
-        _page->setEnabled(false);
+        // Behind the barrier nothing can be operated, by the keyboard or by assistive technology;
+        // the barrier shades it already.
+        QorDisabled::setInert(_page, true);
         return;
     }
-    _page->setEnabled(true);
+    QorDisabled::setInert(_page, false);
     // Before the content hides: a focused widget that hides passes the focus on as Tab would.
     if (_focusBeforeDrawer && (!focused || _drawer->isAncestorOf(focused)))
         _focusBeforeDrawer->setFocus(Qt::OtherFocusReason);

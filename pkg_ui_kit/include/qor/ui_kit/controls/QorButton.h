@@ -15,7 +15,7 @@ class QorIcon;
 class QorKitButton;
 
 // Every button of the application: one of the kit's variants picked by `mode`, with a hand
-// cursor, locked and dimmed while disabled.
+// cursor, locked and dimmed while disabled (through the plain QWidget API).
 class QorButton : public QWidget
 {
     Q_OBJECT
@@ -35,9 +35,7 @@ public:
 
     QorButtonMode mode() const { return _mode; }
     const std::optional<QColor>& color() const { return _color; }
-    bool disabled() const { return _disabled; }
-    // Hides QWidget::setDisabled on purpose: the lock goes through QorDisabled.
-    void setDisabled(bool disabled);
+    bool disabled() const { return !isEnabled(); }
 
     // Draws the button at `scale` of its size about its centre; the layout space stays unscaled.
     void setScale(double scale);
@@ -59,7 +57,6 @@ private:
     QorButtonMode _mode;
     std::optional<QColor> _color;
     std::function<void()> _onPressed;
-    bool _disabled;
     double _scale = 1.0;
     QorKitButton* _kitButton;
     QorDisabled* _disabledArea;

@@ -23,9 +23,8 @@ public:
     // Longer lists make their entries as they scroll into sight, all as high as the first ones.
     static constexpr std::size_t kEntriesMadeAtOnce = 100;
 
-    bool disabled() const { return _disabled; }
-    // Hides QWidget::setDisabled on purpose: the lock goes through QorDisabled.
-    void setDisabled(bool disabled);
+    // Disabled through the plain QWidget API; disabling closes the popup.
+    bool disabled() const { return !isEnabled(); }
 
     // Opens the popup unless the select is disabled.
     void openPopup();
@@ -47,8 +46,9 @@ protected:
     virtual QorSelectItemButtonBase* buildEntry(std::size_t index) = 0;
     virtual void entryChosen(std::size_t index) = 0;
 
+    void changeEvent(QEvent* event) override;
+
 private:
-    bool _disabled;
     QWidget* _field;
     QorDisabled* _area;
     QPointer<QWidget> _valueView;
