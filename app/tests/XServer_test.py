@@ -45,11 +45,11 @@ def wait_for(what, condition, patience=PATIENCE_S):
         time.sleep(0.05)
 
 
-def start_x_server():
-    """Xvfb on the first free display, as it reports it."""
+def start_x_server(size="1280x1024"):
+    """Xvfb with a screen of `size` on the first free display, as it reports it."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
         pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as reported:
@@ -582,13 +582,7 @@ def fits_the_screen_it_lands_on(binary):
     """On a 1366 x 768 screen with a window manager that draws a title bar: the window, frame and
     footer included, lies wholly on the screen at scale 1, 1.25 and 2 and after a larger screen
     stored a larger window; a window closed maximized comes back maximized."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1366x768x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as reported:
-        display_name = ":" + reported.readline().strip()
+    server, display_name = start_x_server("1366x768")
     home = pathlib.Path(tempfile.mkdtemp(prefix="qor-x-"))
     manager = tracker = None
     try:
