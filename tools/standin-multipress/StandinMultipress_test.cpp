@@ -1,11 +1,10 @@
+#include "LoopbackMultipress.h"
 #include "QorTestPrinters.h"
-#include "StandinMultipress.h"
 #include "qor/core/QorHttpException.h"
 #include "qor/core/QorWaitFor.h"
 #include "qor/multipress/MultipressWrapper.h"
 
 #include <QDateTime>
-#include <QHostAddress>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,8 +13,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
-
-const QString kToken = QStringLiteral("fedcba9876543210fedcba9876543210fedcba9876543210fedcba9876543210");
 
 class Session : public MultipressWrapper
 {
@@ -31,29 +28,22 @@ public:
 class StandinMultipressTest : public ::testing::Test
 {
 protected:
-    StandinMultipressTest()
-        : standin(StandinMultipress::defaultFixture(), kToken, [this](const QString& line) { lines << line; })
+    // A session with the employees loaded, talking to `connector` with the token given (the
+    // connector's own unless told).
+    std::unique_ptr<Session> sessionWith(const test::LoopbackMultipress& connector,
+                                         std::optional<QString> token = std::nullopt)
     {
-        port = standin.listen(QHostAddress::LocalHost);
-    }
-
-    std::unique_ptr<Session> sessionWith(const QString& token)
-    {
-        const MultipressServer server{port,
-                                      QStringLiteral("http"),
-                                      QStringLiteral("127.0.0.1"),
-                                      QStringLiteral("user"),
-                                      QStringLiteral("password"),
-                                      token};
+        MultipressServer server = connector.server();
+        server.token = token.value_or(server.token);
         auto session = std::make_unique<Session>([this] { return now; }, [server] { return server; });
         session->_loadEmployees();
         return session;
     }
 
     // A session with employee 1001 and operation 12 chosen and the employee's operations loaded.
-    std::unique_ptr<Session> workingSession()
+    std::unique_ptr<Session> workingSession(const test::LoopbackMultipress& connector)
     {
-        auto session = sessionWith(kToken);
+        auto session = sessionWith(connector);
         session->selectedEmployeeId.setValue(1001);
         session->selectedOperationId.setValue(12);
         waitForResult(session->_loadOperations());
@@ -72,15 +62,15 @@ protected:
     QorInstant now = fromLocalDateTime(QDateTime(QDate(2026, 2, 17), QTime(8, 0, 0, 250)));
 
     QStringList lines;
-    StandinMultipress standin;
-    quint16 port = 0;
+    StandinMultipress::Printer print = [this](const QString& line) { lines << line; };
+    test::LoopbackMultipress standin{StandinMultipress::defaultFixture(), print};
 };
 
 } // namespace
 
 TEST_F(StandinMultipressTest, aSessionOpensAndClosesAWorksheetOnTheStandIn)
 {
-    auto session = sessionWith(kToken);
+    auto session = sessionWith(standin);
     waitForResult(session->_loadEmployeeList());
     ASSERT_TRUE(session->employees.value());
     std::vector<QString> names;
@@ -112,7 +102,7 @@ TEST_F(StandinMultipressTest, aSessionOpensAndClosesAWorksheetOnTheStandIn)
 
 TEST_F(StandinMultipressTest, aWrongTokenIsRefused)
 {
-    auto session = sessionWith(QString(64, QLatin1Char('a')));
+    auto session = sessionWith(standin, QString(64, QLatin1Char('a')));
     session->selectedEmployeeId.setValue(1001);
     session->selectedOperationId.setValue(12);
     waitForResult(session->_startOperation());
@@ -124,7 +114,7 @@ TEST_F(StandinMultipressTest, aWrongTokenIsRefused)
 
 TEST_F(StandinMultipressTest, aPauseRightAfterAStartWaitsForItsSlowPutAndClosesTheWorksheetItOpened)
 {
-    auto session = workingSession();
+    auto session = workingSession(standin);
     standin.setBehaviour(QStringLiteral("PUT"), {.delay = std::chrono::milliseconds(500)});
 
     auto start = session->_startOperation();
@@ -167,10 +157,8 @@ TEST_F(StandinMultipressTest, aFailedStartIsRetriedWithItsOwnTimeAndNeverOpensAS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StandinMultipress connector(StandinMultipress::defaultFixture(), kToken,
-                                    [this](const QString& line) { lines << line; });
-        port = connector.listen(QHostAddress::LocalHost);
-        auto session = workingSession();
+        test::LoopbackMultipress connector(StandinMultipress::defaultFixture(), print);
+        auto session = workingSession(connector);
         connector.setBehaviour(QStringLiteral("PUT"), c.put);
         const QorInstant startedAt = now;
 
