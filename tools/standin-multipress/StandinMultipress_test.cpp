@@ -5,6 +5,9 @@
 #include "qor/multipress/MultipressWrapper.h"
 
 #include <QDateTime>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -51,6 +54,23 @@ protected:
         return session;
     }
 
+    struct Answer
+    {
+        int status;
+        QByteArray body;
+    };
+
+    // The stand-in's answer to a GET of `pathAndQuery` with its token.
+    Answer get(const QString& pathAndQuery)
+    {
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(standin.port).arg(pathAndQuery)));
+        request.setRawHeader("authorization", QByteArray("Bearer ") + test::LoopbackMultipress::kToken);
+        std::unique_ptr<QNetworkReply> reply(network.get(request));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    }
+
     QStringList methods() const
     {
         QStringList methods;
@@ -62,6 +82,7 @@ protected:
     QorInstant now = fromLocalDateTime(QDateTime(QDate(2026, 2, 17), QTime(8, 0, 0, 250)));
 
     QStringList lines;
+    QNetworkAccessManager network;
     StandinMultipress::Printer print = [this](const QString& line) { lines << line; };
     test::LoopbackMultipress standin{StandinMultipress::defaultFixture(), print};
 };
@@ -185,4 +206,58 @@ TEST_F(StandinMultipressTest, aFailedStartIsRetriedWithItsOwnTimeAndNeverOpensAS
         EXPECT_EQ(connector.worksheets()[0]["start_time"], 8 * 3600000 + 250);
         now = startedAt;
     }
+}
+
+TEST_F(StandinMultipressTest, worksheetsAreListedOnTheDayTheQueryNamesForTheEmployeeItNames)
+{
+    standin.setWorksheets(nlohmann::ordered_json::array({
+        {{"id", "night"}, {"date", "2026-02-16T23:30:00.000"}, {"employee_number", 1001}},
+        {{"id", "morning"}, {"date", "2026-02-17T08:00:00.000"}, {"employee_number", 1001}},
+        {{"id", "other"}, {"date", "2026-02-17T08:00:00.000"}, {"employee_number", 1002}},
+    }));
+    const QString sheets = QStringLiteral("/connector/employees/handleWorkSheets");
+    const struct
+    {
+        const char* query;
+        int status;
+        const char* ids;
+    } cases[] = {
+        {"?date=2026-02-16T08%3A00%3A00.000&employee_number=1001", 200, "night"},
+        {"?date=2026-02-17T00%3A00%3A30.000&employee_number=1001", 200, "morning"},
+        {"?date=2026-02-18T08%3A00%3A00.000&employee_number=1001", 200, ""},
+        {"?date=2026-02-17T08%3A00%3A00.000&employee_number=1002", 200, "other"},
+        {"?employee_number=1001", 400, nullptr},
+        {"?date=2026-02-17T08%3A00%3A00.000", 400, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const Answer answer = get(sheets + QLatin1String(c.query));
+        EXPECT_EQ(answer.status, c.status);
+        if (!c.ids)
+            continue;
+        QStringList ids;
+        for (const auto& sheet : nlohmann::ordered_json::parse(answer.body.toStdString()))
+            ids << QString::fromStdString(sheet.value("id", std::string()));
+        EXPECT_EQ(ids.join(QLatin1Char(',')), QLatin1String(c.ids));
+    }
+}
+
+TEST_F(StandinMultipressTest, aRoutesBehaviourWinsOverItsMethodsAndEveryRequestIsKept)
+{
+    const QString info = QStringLiteral("/connector/employees/getEmployeeInfo");
+    standin.setBehaviour(QStringLiteral("GET"), {.failStatus = 503});
+    standin.answer(QStringLiteral("GET ") + info, {200, "application/json", R"({"operations":[]})"});
+
+    EXPECT_EQ(get(QStringLiteral("/connector/employees/getEmployeesList")).status, 503);
+    const Answer answer = get(info + QStringLiteral("?employee_number=1001&id=a%26b"));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, R"({"operations":[]})");
+
+    ASSERT_EQ(standin.seen().size(), 2u);
+    const auto& seen = standin.seen()[1];
+    EXPECT_EQ(seen.route(), QStringLiteral("GET ") + info);
+    EXPECT_EQ(seen.query, "employee_number=1001&id=a%26b") << "as it came, still encoded";
+    EXPECT_EQ(seen.headers.value("authorization"), QByteArray("Bearer ") + test::LoopbackMultipress::kToken);
+    EXPECT_EQ(standin.takeSeen().size(), 2u);
+    EXPECT_TRUE(standin.seen().empty());
 }
