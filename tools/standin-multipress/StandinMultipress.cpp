@@ -108,17 +108,15 @@ bool StandinMultipress::handleRequest(const QHttpServerRequest& request, QTcpSoc
         seen.headers.insert(name.toLower(), value);
     _seen.push_back(seen);
     const Behaviour behaviour = behaviourFor(seen);
-    const QString& method = seen.method;
-    const QString& path = seen.path;
     Reply reply{401, "text/plain", "Unauthorized"};
     if (request.value("authorization") == "Bearer " + _token.toUtf8()) {
         if (behaviour.reply)
             reply = *behaviour.reply;
         else if ((!behaviour.failStatus || behaviour.failAfterEffect) && !behaviour.errorNumber)
-            reply = _answer(method, path, request);
+            reply = _answer(seen.method, seen.path, request);
         if (behaviour.failStatus)
             reply = {behaviour.failStatus, "text/plain", "Failing as told",
-                     behaviour.failStatus / 100 == 3 ? path.toUtf8() : QByteArray()};
+                     behaviour.failStatus / 100 == 3 ? seen.path.toUtf8() : QByteArray()};
         else if (behaviour.errorNumber)
             reply = {200, "text/plain",
                      QByteArray::fromStdString(nlohmann::ordered_json{{"errornumber", behaviour.errorNumber},
@@ -130,7 +128,7 @@ bool StandinMultipress::handleRequest(const QHttpServerRequest& request, QTcpSoc
     if (_print)
         _print(
             QStringLiteral("%1 %2 -> %3")
-                .arg(method,
+                .arg(seen.method,
                      QString::fromUtf8(request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority)),
                      outcome));
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
