@@ -19,7 +19,6 @@
 using namespace qor;
 using qor::test::LoopbackMultipress;
 using ::testing::Contains;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
