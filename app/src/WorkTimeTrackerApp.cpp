@@ -91,6 +91,12 @@ QorApp* WorkTimeTrackerApp::frame() const
 
 QWidget* WorkTimeTrackerApp::root(std::unique_ptr<IApplication> application, std::function<void()> onSettled)
 {
+    return withSharedObjects(std::move(application), new WorkTimeTrackerApp, std::move(onSettled));
+}
+
+QWidget* WorkTimeTrackerApp::withSharedObjects(std::unique_ptr<IApplication> application, QWidget* view,
+                                               std::function<void()> onSettled)
+{
     auto themeModel = std::make_unique<QorCustomerThemeModel>(QorCustomerTheme::neutral);
     auto schemeModel = std::make_unique<QorCustomerSchemeModel>(QorCustomerSchemes::_schemeNeutral());
     QorCustomerThemeModel* theme = themeModel.get();
@@ -117,7 +123,7 @@ QWidget* WorkTimeTrackerApp::root(std::unique_ptr<IApplication> application, std
             [](QWidget*) { return std::make_unique<QorPackageServerVersionCheck>(); }),
     };
     return new QorMultiProvider(QUuid::createUuid().toString(QUuid::WithoutBraces), std::move(registrations),
-                                new WorkTimeTrackerApp);
+                                view);
 }
 
 } // namespace qor

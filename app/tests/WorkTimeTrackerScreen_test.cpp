@@ -1,15 +1,15 @@
+#include "LoopbackMultipress.h"
 #include "QorScreenshotFolder.h"
 #include "QorTestWaits.h"
 #include "qor/app/DesktopPresence.h"
 #include "qor/app/DesktopText.h"
 #include "qor/app/ScreenPalette.h"
+#include "qor/app/WorkTimeTrackerApp.h"
 #include "qor/app/WorkTimeTrackerScreen.h"
 #include "qor/core/QorAtomicFile.h"
-#include "qor/core/QorBuildVersion.h"
 #include "qor/core/QorWaitFor.h"
 #include "qor/core_ui/ApplicationImpl.h"
 #include "qor/multipress/MultipressSettingsException.h"
-#include "qor/state/QorProvider.h"
 #include "qor/ui_kit/controls/QorAlertDialog.h"
 #include "qor/ui_kit/controls/QorButton.h"
 #include "qor/ui_kit/controls/QorDisabled.h"
@@ -19,28 +19,18 @@
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/layout/QorMinSizeContainer.h"
 #include "qor/ui_kit/localization/QorIntl.h"
-#include "qor/ui_kit/localization/QorLocaleModel.h"
 #include "qor/ui_kit/localization/QorUiText.h"
 #include "qor/ui_kit/shell/QorApp.h"
 #include "qor/ui_kit/shell/QorNavigator.h"
 #include "qor/ui_kit/shell/QorScaffold.h"
 #include "qor/ui_kit/shell/QorScaffoldModel.h"
-#include "qor/ui_kit/theme/QorBusyModel.h"
-#include "qor/ui_kit/theme/QorCustomerSchemeModel.h"
 #include "qor/ui_kit/theme/QorCustomerSchemes.h"
-#include "qor/ui_kit/theme/QorCustomerThemeModel.h"
-#include "qor/ui_kit/theme/QorDarkModeModel.h"
-#include "qor/ui_kit/theme/QorViewContext.h"
 #include "support/Instants.h"
 #include "support/QorFakeWindowManager.h"
 #include "support/ScreenLook.h"
 
 #include <QAbstractAnimation>
 #include <QAccessible>
-#include <QHttpServer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -48,7 +38,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrlQuery>
 #include <array>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -80,69 +69,47 @@ using Operation = EmployeesGetEmployeeInfoResponseOperation;
 
 namespace {
 
-// A connector on the loopback: operation 5 "Imposition" for every employee, worksheets kept in
-// memory, each request recorded as "METHOD last-path-part".
-class LoopbackConnector
+// The stand-in connector with employees 7 and 8, both offering operation 5 "Imposition"; each
+// request is counted as "METHOD last-path-part".
+class LoopbackConnector : public test::LoopbackMultipress
 {
 public:
     LoopbackConnector()
-    {
-        _server.route(QStringLiteral("/connector/employees/getEmployeeInfo"), [this](
-                                                                                  const QHttpServerRequest&) {
-            requests << QStringLiteral("GET getEmployeeInfo");
-            const QJsonObject operation{{QStringLiteral("operation_number"), 5},
-                                        {QStringLiteral("operation"), QStringLiteral("Imposition")}};
-            return QHttpServerResponse(QJsonObject{{QStringLiteral("operations"), QJsonArray{operation}}});
-        });
-        _server.route(QStringLiteral("/connector/employees/handleWorkSheets"),
-                      [this](const QHttpServerRequest& request) { return worksheets(request); });
-        port = _server.listen(QHostAddress::LocalHost, 0);
-    }
-
-    MultipressServer server() const
-    {
-        return MultipressServer{port,
-                                QStringLiteral("http"),
-                                QStringLiteral("127.0.0.1"),
-                                QStringLiteral("user"),
-                                QStringLiteral("secret"),
-                                QString(64, QLatin1Char('a'))};
-    }
+        : LoopbackMultipress(R"({
+              "employees": [{"employee_number": 7, "name": "Ann", "department": "Prepress"},
+                            {"employee_number": 8, "department": "Prepress"}],
+              "operations": {"7": [{"operation_number": 5, "operation": "Imposition"}],
+                             "8": [{"operation_number": 5, "operation": "Imposition"}]}
+          })",
+                             [this](const QString&) { _count(seen().back()); })
+    {}
 
     QStringList takeRequests() { return std::exchange(requests, {}); }
 
-    quint16 port = 0;
     QStringList requests;
     // Worksheet requests answer with this status when it is not 0.
     int failStatus = 0;
 
-private:
-    QHttpServerResponse worksheets(const QHttpServerRequest& request)
+protected:
+    Behaviour behaviourFor(const Request& request) const override
     {
-        using Method = QHttpServerRequest::Method;
-        const Method method = request.method();
-        requests << (method == Method::Get   ? QStringLiteral("GET handleWorkSheets")
-                     : method == Method::Put ? QStringLiteral("PUT handleWorkSheets")
-                                             : QStringLiteral("POST handleWorkSheets"));
-        if (failStatus)
-            return QHttpServerResponse(static_cast<QHttpServerResponder::StatusCode>(failStatus));
-        if (method == Method::Get)
-            return QHttpServerResponse(_sheets);
-        const QUrlQuery form(QString::fromUtf8(request.body()));
-        QJsonObject sheet =
-            QJsonDocument::fromJson(form.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded).toUtf8())
-                .object();
-        if (method == Method::Put) {
-            sheet[QStringLiteral("id")] = QString::number(_sheets.size() + 1);
-            _sheets.append(sheet);
-        } else {
-            _sheets[form.queryItemValue(QStringLiteral("id")).toInt() - 1] = sheet;
-        }
-        return QHttpServerResponse(QStringLiteral("OK"));
+        // The tests choose the employees themselves: the list the tracker loads two seconds in
+        // is refused and not counted, so it can neither change the choice nor the counts.
+        if (request.path.endsWith(kList))
+            return {.failStatus = 404};
+        if (failStatus && request.path.endsWith(QLatin1String("/handleWorkSheets")))
+            return {.failStatus = failStatus};
+        return LoopbackMultipress::behaviourFor(request);
     }
 
-    QHttpServer _server;
-    QJsonArray _sheets;
+private:
+    static constexpr QLatin1String kList{"/getEmployeesList"};
+
+    void _count(const Request& request)
+    {
+        if (!request.path.endsWith(kList))
+            requests << request.method + QLatin1Char(' ') + request.path.section(QLatin1Char('/'), -1);
+    }
 };
 
 template <class T> std::shared_ptr<const std::vector<T>> listOf(std::initializer_list<T> records)
@@ -167,12 +134,6 @@ Operation operation(qint64 number, std::optional<QString> text)
     return record;
 }
 
-// Wraps `child` in the provider `create` makes.
-template <class T, class F> QWidget* provide(QWidget* child, F create)
-{
-    return new QorProvider<T>(std::move(create), {}, child);
-}
-
 // The main screen in the application frame with the shared objects the root provides, driven by
 // a hand-set clock and the loopback connector.
 class WorkTimeTrackerScreenTest : public ::testing::Test
@@ -182,7 +143,7 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         ASSERT_NE(connector.port, 0);
-        // The texts checked here are the English ones; nothing here decides the locale.
+        // The texts checked here are the English ones.
         QorIntl::setDefaultLocale(QStringLiteral("en_US"));
         QCoro::waitFor(windowManager.setSize(QSizeF(455, 665)));
         screen = new WorkTimeTrackerScreen(
@@ -197,30 +158,19 @@ protected:
                     [this] { return folder.path(); }, test::followingClocks(now, slept));
             },
             [this] { return now; });
-        QWidget* tree =
+        auto* frame =
             new QorApp(QStringLiteral("Qor - work time tracker"), new QorMinSizeContainer(screen, 455, 665),
                        {QorUiText::delegate(), DesktopText::delegate()});
-        tree = provide<QorBuildVersion>(tree, [](QWidget*) { return QorBuildVersion::current(); });
-        tree = provide<QorScaffoldModel>(tree, [](QWidget* position) {
-            return std::make_unique<QorScaffoldModel>(
-                *QorProvider<QorCustomerThemeModel>::maybeOf(position),
-                *QorProvider<QorCustomerSchemeModel>::maybeOf(position));
-        });
-        tree = provide<QorViewContext>(tree, [](QWidget*) { return QorViewContext::app; });
-        tree = provide<QorBusyModel>(tree, [](QWidget*) { return std::make_unique<QorBusyModel>(); });
-        tree = provide<QorLocaleModel>(tree, [](QWidget*) { return std::make_unique<QorLocaleModel>(); });
-        tree = provide<QorDarkModeModel>(tree, [](QWidget*) { return std::make_unique<QorDarkModeModel>(); });
-        tree = provide<QorCustomerSchemeModel>(
-            tree, [](QWidget*) { return std::make_unique<QorCustomerSchemeModel>(); });
-        tree = provide<QorCustomerThemeModel>(
-            tree, [](QWidget*) { return std::make_unique<QorCustomerThemeModel>(); });
-        window = provide<IApplication>(tree, [this](QWidget*) -> std::unique_ptr<IApplication> {
-            return std::make_unique<ApplicationImpl>(
-                QorKeyValueStore(folder.filePath(QStringLiteral("preferences.json"))));
-        });
+        auto application = std::make_unique<ApplicationImpl>(
+            QorKeyValueStore(folder.filePath(QStringLiteral("preferences.json"))));
+        // The user chose English, so the language the root settles on is the one checked here.
+        QCoro::waitFor(application->setCookie(QStringLiteral("userlocale"), QStringLiteral("en_US")));
+        window = WorkTimeTrackerApp::withSharedObjects(std::move(application), frame,
+                                                       [this] { languageSettled = true; });
         window->resize(455, 665);
         window->show();
         settle();
+        ASSERT_TRUE(waitUntil([this] { return languageSettled; }));
         // What the screen builds after its first frame (the drawer, the tray) is there, however
         // slow the machine.
         ASSERT_TRUE(waitUntil(
@@ -295,6 +245,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    bool languageSettled = false;
     LoopbackConnector connector;
     bool withoutConnector = false;
     QorFakeWindowManager windowManager;

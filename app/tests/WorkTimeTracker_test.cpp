@@ -1,3 +1,4 @@
+#include "LoopbackMultipress.h"
 #include "qor/app/WorkTimeTracker.h"
 #include "qor/core/QorLogger.h"
 #include "qor/core_ui/QorPreferences.h"
@@ -7,16 +8,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QHttpServer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
 #include <condition_variable>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <mutex>
 #include <qcoro/qcorotask.h>
 #include <sys/stat.h>
@@ -30,90 +28,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A connector on the loopback that keeps worksheets in memory and records each request.
-class FakeConnector
-{
-public:
-    FakeConnector()
-    {
-        _server.route(
-            QStringLiteral("/connector/employees/getEmployeesList"), [this](const QHttpServerRequest&) {
-                requests << QStringLiteral("GET list");
-                return QHttpServerResponse(QJsonObject{{QStringLiteral("employees"), QJsonArray{}}});
-            });
-        _server.route(QStringLiteral("/connector/employees/getEmployeeInfo"), [this](
-                                                                                  const QHttpServerRequest&) {
-            requests << QStringLiteral("GET info");
-            const QJsonObject operation{{QStringLiteral("operation_number"), 5},
-                                        {QStringLiteral("operation"), QStringLiteral("Imposition")}};
-            return QHttpServerResponse(QJsonObject{{QStringLiteral("operations"), QJsonArray{operation}}});
-        });
-        _server.route(QStringLiteral("/connector/employees/handleWorkSheets"),
-                      [this](const QHttpServerRequest& request) { return _worksheets(request); });
-        port = _server.listen(QHostAddress::LocalHost, 0);
-    }
+using Json = nlohmann::ordered_json;
 
-    MultipressServer server() const
-    {
-        MultipressServer server;
-        server.host = QStringLiteral("127.0.0.1");
-        server.port = port;
-        server.userName = QStringLiteral("user");
-        server.password = QStringLiteral("secret");
-        server.token = QString(64, QLatin1Char('a'));
-        return server;
-    }
-
-    // The requests since the last call, as "GET worksheets, PUT".
-    std::string takeRequests()
-    {
-        return std::exchange(requests, {}).join(QStringLiteral(", ")).toStdString();
-    }
-
-    quint16 port = 0;
-    QStringList requests;
-    // The days whose worksheets were asked for, in order.
-    QStringList askedDays;
-    QJsonArray worksheets;
-    bool failing = false;
-
-private:
-    QHttpServerResponse _worksheets(const QHttpServerRequest& request)
-    {
-        const bool isGet = request.method() == QHttpServerRequest::Method::Get;
-        if (isGet)
-            askedDays << QUrlQuery(request.url()).queryItemValue(QStringLiteral("date"));
-        requests << (isGet                                                 ? QStringLiteral("GET worksheets")
-                     : request.method() == QHttpServerRequest::Method::Put ? QStringLiteral("PUT")
-                                                                           : QStringLiteral("POST"));
-        if (failing)
-            return QHttpServerResponse(QHttpServerResponder::StatusCode::InternalServerError);
-        if (isGet) {
-            // The worksheets of the asked day; one without a date is every day's.
-            const QString day = QUrlQuery(request.url()).queryItemValue(QStringLiteral("date"));
-            QJsonArray ofDay;
-            for (const auto& sheet : worksheets) {
-                const QString date = sheet.toObject()[QStringLiteral("date")].toString();
-                if (date.isEmpty() || date.left(10) == day.left(10))
-                    ofDay.append(sheet);
-            }
-            return QHttpServerResponse(ofDay);
-        }
-        const QUrlQuery form(QString::fromUtf8(request.body()));
-        QJsonObject sheet =
-            QJsonDocument::fromJson(form.queryItemValue(QStringLiteral("data"), QUrl::FullyDecoded).toUtf8())
-                .object();
-        if (request.method() == QHttpServerRequest::Method::Put) {
-            sheet[QStringLiteral("id")] = QString::number(worksheets.size() + 1);
-            worksheets.append(sheet);
-        } else {
-            worksheets[form.queryItemValue(QStringLiteral("id")).toInt() - 1] = sheet;
-        }
-        return QHttpServerResponse(QStringLiteral("OK"));
-    }
-
-    QHttpServer _server;
-};
+// Employee 12, whose operation 5 is "Imposition".
+const QByteArray kFixture = R"({
+  "employees": [{"employee_number": 12, "name": "Ann", "department": "Prepress"}],
+  "operations": {"12": [{"operation_number": 5, "operation": "Imposition"}]}
+})";
+const QString kSheets = QStringLiteral("/connector/employees/handleWorkSheets");
 
 // Runs the task to its end; true when it failed.
 bool fails(QCoro::Task<> task)
@@ -189,6 +111,42 @@ protected:
             _tracker->dispose();
     }
 
+    // The requests since the last call, as "GET worksheets, PUT".
+    std::string takeRequests()
+    {
+        static const std::map<QString, QString> names{
+            {QStringLiteral("GET /connector/employees/getEmployeesList"), QStringLiteral("GET list")},
+            {QStringLiteral("GET /connector/employees/getEmployeeInfo"), QStringLiteral("GET info")},
+            {QStringLiteral("GET ") + kSheets, QStringLiteral("GET worksheets")},
+            {QStringLiteral("PUT ") + kSheets, QStringLiteral("PUT")},
+            {QStringLiteral("POST ") + kSheets, QStringLiteral("POST")}};
+        QStringList taken;
+        for (; _taken < connector.seen().size(); ++_taken) {
+            const QString route = connector.seen()[_taken].route();
+            taken << (names.count(route) ? names.at(route) : route);
+        }
+        return taken.join(QStringLiteral(", ")).toStdString();
+    }
+
+    // The days whose worksheets were asked for, in order.
+    QStringList askedDays() const
+    {
+        QStringList days;
+        for (const auto& request : connector.seen()) {
+            if (request.route() == QStringLiteral("GET ") + kSheets)
+                days << QUrlQuery(QString::fromUtf8(request.query))
+                            .queryItemValue(QStringLiteral("date"), QUrl::FullyDecoded);
+        }
+        return days;
+    }
+
+    // Worksheet requests fail with 500 while `failing`; the others are answered.
+    void failWorksheets(bool failing)
+    {
+        for (const char* method : {"GET ", "PUT ", "POST "})
+            connector.setBehaviour(QLatin1String(method) + kSheets, {.failStatus = failing ? 500 : 0});
+    }
+
     // The tracker, initialised, with employee 12 and operation 5 chosen and their operations
     // loaded; the requests of that set-up are dropped.
     WorkTimeTracker& tracker(qint64 operationId = 5)
@@ -202,7 +160,7 @@ protected:
         _tracker->selectedEmployeeId.setValue(12);
         _tracker->selectedOperationId.setValue(operationId);
         QCoro::waitFor(_tracker->loadOperations());
-        connector.takeRequests();
+        takeRequests();
         return *_tracker;
     }
 
@@ -260,10 +218,11 @@ protected:
     QorInstant now = at(kDay, QTime(8, 0, 5));
     std::chrono::microseconds wallShift{0};
     std::chrono::microseconds slept{0};
-    FakeConnector connector;
+    test::LoopbackMultipress connector{kFixture};
 
 private:
     std::unique_ptr<WorkTimeTracker> _tracker;
+    size_t _taken = 0;
 };
 
 TEST_F(WorkTimeTrackerTest, RunsPausesAndResumesAgainstTheClock)
@@ -276,7 +235,7 @@ TEST_F(WorkTimeTrackerTest, RunsPausesAndResumesAgainstTheClock)
     EXPECT_EQ(t.sessionStartTime(), QStringLiteral("2026-02-17 08:00:05"));
     ASSERT_NE(t.timer(), nullptr);
     EXPECT_EQ(t.timer()->interval(), 1000);
-    EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT");
+    EXPECT_EQ(takeRequests(), "GET worksheets, PUT");
 
     // Elapsed time comes from the clock, not from counting ticks: a late tick catches up.
     tickAt(start + 1s);
@@ -292,7 +251,7 @@ TEST_F(WorkTimeTrackerTest, RunsPausesAndResumesAgainstTheClock)
     EXPECT_EQ(t.timer(), nullptr);
     EXPECT_FALSE(t.startTime().has_value());
     EXPECT_EQ(t.pauseTime(), now);
-    EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST");
+    EXPECT_EQ(takeRequests(), "GET worksheets, POST");
     EXPECT_EQ(read(stateFile()),
               QStringLiteral("state:2\nelapsedTimeSeconds:10\naccumulatedTime:10\n"
                              "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\npauseTime:%1\n")
@@ -300,7 +259,7 @@ TEST_F(WorkTimeTrackerTest, RunsPausesAndResumesAgainstTheClock)
 
     now = start + 15s;
     QCoro::waitFor(t.resume());
-    EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT");
+    EXPECT_EQ(takeRequests(), "GET worksheets, PUT");
     tickAt(start + 16s);
     tickAt(start + 17s);
     EXPECT_EQ(t.elapsedTime.value(), 12s);
@@ -317,7 +276,7 @@ TEST_F(WorkTimeTrackerTest, RunsPausesAndResumesAgainstTheClock)
     EXPECT_EQ(t.timer(), nullptr);
     EXPECT_FALSE(t.sessionDate().has_value());
     EXPECT_FALSE(QFile::exists(stateFile()));
-    EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST");
+    EXPECT_EQ(takeRequests(), "GET worksheets, POST");
     EXPECT_EQ(
         read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")),
         QStringLiteral("START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 08:00:15\nRESUME: 2026-02-17 08:00:20\n"
@@ -378,19 +337,19 @@ TEST_F(WorkTimeTrackerTest, TransitionsOutOfTurnDoNothingButResetAndStart)
     QCoro::waitFor(t.resume());
     EXPECT_EQ(t.state.value(), WorkState::idle);
     EXPECT_EQ(read(log), QStringLiteral("<none>"));
-    EXPECT_TRUE(connector.takeRequests().empty());
+    EXPECT_TRUE(takeRequests().empty());
 
     QCoro::waitFor(t.start());
-    connector.takeRequests();
+    takeRequests();
     QCoro::waitFor(t.resume());
     EXPECT_EQ(t.state.value(), WorkState::running);
-    EXPECT_TRUE(connector.takeRequests().empty());
+    EXPECT_TRUE(takeRequests().empty());
 
     QCoro::waitFor(t.reset());
     QCoro::waitFor(t.pause());
     // A reset while idle still logs and asks the connector; no sheet is open, so nothing is closed.
     QCoro::waitFor(t.reset());
-    EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST, GET worksheets");
+    EXPECT_EQ(takeRequests(), "GET worksheets, POST, GET worksheets");
     EXPECT_EQ(
         read(log),
         QStringLiteral("START: 2026-02-17 08:00:05\nSTOP: 2026-02-17 08:00:05\nSTOP: 2026-02-17 08:00:05\n"));
@@ -403,13 +362,13 @@ TEST_F(WorkTimeTrackerTest, MakesNoConnectorCallsWithoutAnOperation)
     QCoro::waitFor(t.pause());
     QCoro::waitFor(t.resume());
     QCoro::waitFor(t.reset());
-    EXPECT_TRUE(connector.takeRequests().empty());
+    EXPECT_TRUE(takeRequests().empty());
 }
 
 TEST_F(WorkTimeTrackerTest, AFailedConnectorCallComesAfterTheLocalEffects)
 {
     WorkTimeTracker& t = tracker();
-    connector.failing = true;
+    failWorksheets(true);
     EXPECT_FALSE(fails(t.start())) << "a failed booking is shown, not thrown";
     EXPECT_TRUE(t.bookingFailure.value());
     EXPECT_EQ(t.state.value(), WorkState::running);
@@ -437,7 +396,7 @@ TEST_F(WorkTimeTrackerTest, FailedBookingsWaitInTheJournalAndGoFirstAtTheNextSta
 {
     WorkTimeTracker& t = tracker();
     const QString journal = worklogs() + QStringLiteral("/bookings.json");
-    connector.failing = true;
+    failWorksheets(true);
     const QorInstant startedAt = now;
     QCoro::waitFor(t.start());
     now += 90s;
@@ -446,8 +405,8 @@ TEST_F(WorkTimeTrackerTest, FailedBookingsWaitInTheJournalAndGoFirstAtTheNextSta
     EXPECT_EQ(t.waitingBookings(), 2u) << "a reset clears nothing that waits";
     ASSERT_TRUE(QFile::exists(journal));
 
-    connector.failing = false;
-    connector.takeRequests();
+    failWorksheets(false);
+    takeRequests();
     now += 1h;
     // The choice as the earlier run stored it.
     QCoro::waitFor(QorPreferences::set(QStringLiteral("employeeId"), qint64(12)));
@@ -460,13 +419,13 @@ TEST_F(WorkTimeTrackerTest, FailedBookingsWaitInTheJournalAndGoFirstAtTheNextSta
 
     // Then the list, the chosen employee's operations and a look for a left-over worksheet.
     EXPECT_EQ(
-        connector.takeRequests(),
+        takeRequests(),
         "GET worksheets, PUT, GET worksheets, POST, GET list, GET info, GET worksheets, GET worksheets");
-    ASSERT_EQ(connector.worksheets.size(), 1);
-    const QJsonObject sheet = connector.worksheets[0].toObject();
-    EXPECT_EQ(sheet[QStringLiteral("start_time")].toInteger(), toMultipressTimestamp(startedAt));
-    EXPECT_EQ(sheet[QStringLiteral("stop_time")].toInteger(), toMultipressTimestamp(startedAt + 90s));
-    EXPECT_EQ(sheet[QStringLiteral("operation_ready")], true);
+    ASSERT_EQ(connector.worksheets().size(), 1u);
+    const Json& sheet = connector.worksheets()[0];
+    EXPECT_EQ(sheet["start_time"], toMultipressTimestamp(startedAt));
+    EXPECT_EQ(sheet["stop_time"], toMultipressTimestamp(startedAt + 90s));
+    EXPECT_EQ(sheet["operation_ready"], true);
     EXPECT_FALSE(QFile::exists(journal));
     EXPECT_FALSE(restarted.bookingFailure.value());
     restarted.dispose();
@@ -507,12 +466,13 @@ TEST_F(WorkTimeTrackerTest, ARunThatEndedWhileTheTimerRanIsPausedAtItsLastSaveIn
         ASSERT_TRUE(log.open(QIODevice::WriteOnly));
         log.write(c.log);
         log.close();
-        connector.worksheets =
-            QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("1")},
-                                   {QStringLiteral("operation_number"), 5},
-                                   {QStringLiteral("operation_ready"), false},
-                                   {QStringLiteral("start_time"), toMultipressTimestamp(started)}}};
-        connector.takeRequests();
+        connector.setWorksheets(Json::array({{{"id", "1"},
+                                              {"date", "2026-02-17T08:00:05.000"},
+                                              {"employee_number", 12},
+                                              {"operation_number", 5},
+                                              {"operation_ready", false},
+                                              {"start_time", toMultipressTimestamp(started)}}}));
+        takeRequests();
 
         RestartedTracker restarted([this] { return now; }, [this] { return connector.server(); },
                                    [this] { return homePath; }, test::followingClocks(now));
@@ -528,27 +488,25 @@ TEST_F(WorkTimeTrackerTest, ARunThatEndedWhileTheTimerRanIsPausedAtItsLastSaveIn
             QCoro::waitFor(restarted.resume());
         else
             QCoro::waitFor(restarted.start());
-        EXPECT_EQ(connector.takeRequests(), "GET worksheets, POST, GET worksheets, GET info, PUT");
-        ASSERT_EQ(connector.worksheets.size(), 2);
-        const QJsonObject closed = connector.worksheets[0].toObject();
-        EXPECT_EQ(closed[QStringLiteral("stop_time")].toInteger(), toMultipressTimestamp(lastSaved));
-        EXPECT_EQ(closed[QStringLiteral("operation_ready")], true);
-        EXPECT_EQ(connector.worksheets[1].toObject()[QStringLiteral("start_time")].toInteger(),
-                  toMultipressTimestamp(c.restart));
+        EXPECT_EQ(takeRequests(), "GET worksheets, POST, GET worksheets, GET info, PUT");
+        ASSERT_EQ(connector.worksheets().size(), 2u);
+        const Json& closed = connector.worksheets()[0];
+        EXPECT_EQ(closed["stop_time"], toMultipressTimestamp(lastSaved));
+        EXPECT_EQ(closed["operation_ready"], true);
+        EXPECT_EQ(connector.worksheets()[1]["start_time"], toMultipressTimestamp(c.restart));
         EXPECT_EQ(restarted.waitingBookings(), 0u);
 
         // The start-up load leaves the resumed worksheet open.
         QCoro::waitFor(restarted._loadEmployeeList());
-        EXPECT_EQ(connector.takeRequests(), "GET list, GET info, GET worksheets");
+        EXPECT_EQ(takeRequests(), "GET list, GET info, GET worksheets");
         restarted.dispose();
     }
 }
 
 // The booked worksheet's length in milliseconds: its stop less its start.
-qint64 bookedLength(const QJsonValue& worksheet)
+qint64 bookedLength(const Json& sheet)
 {
-    const QJsonObject sheet = worksheet.toObject();
-    return sheet[QStringLiteral("stop_time")].toInteger() - sheet[QStringLiteral("start_time")].toInteger();
+    return sheet.value("stop_time", qint64(0)) - sheet.value("start_time", qint64(0));
 }
 
 TEST_F(WorkTimeTrackerTest, TimeWorkedIsMeasuredWhateverTheWallClockDoes)
@@ -572,7 +530,7 @@ TEST_F(WorkTimeTrackerTest, TimeWorkedIsMeasuredWhateverTheWallClockDoes)
         homePath = caseHome.path();
         now = at(kDay, QTime(8, 0, 5));
         wallShift = 0s;
-        connector.worksheets = {};
+        connector.setWorksheets(Json::array());
         WorkTimeTracker& t = tracker();
         QCoro::waitFor(t.start());
         tickAt(now + c.before);
@@ -589,8 +547,8 @@ TEST_F(WorkTimeTrackerTest, TimeWorkedIsMeasuredWhateverTheWallClockDoes)
                 .contains(
                     QStringLiteral("elapsedTimeSeconds:%1\n")
                         .arg(std::chrono::duration_cast<std::chrono::seconds>(c.before + c.after).count())));
-        ASSERT_EQ(connector.worksheets.size(), 1);
-        EXPECT_EQ(bookedLength(connector.worksheets[0]),
+        ASSERT_EQ(connector.worksheets().size(), 1u);
+        EXPECT_EQ(bookedLength(connector.worksheets()[0]),
                   std::chrono::duration_cast<std::chrono::milliseconds>(c.before + c.after).count());
 
         // A resume a minute later is stamped after the pause, even on a clock that is behind it.
@@ -619,15 +577,15 @@ TEST_F(WorkTimeTrackerTest, ABookedPeriodIsAsLongAsTheTimeWorkedAcrossSummerTime
         SCOPED_TRACE(c.name);
         QTemporaryDir caseHome;
         homePath = caseHome.path();
-        connector.worksheets = {};
+        connector.setWorksheets(Json::array());
         now = c.start;
         WorkTimeTracker& t = tracker();
         QCoro::waitFor(t.start());
         now += 2h;
         QCoro::waitFor(t.pause());
         EXPECT_EQ(t.elapsedTime.value(), 2h);
-        ASSERT_EQ(connector.worksheets.size(), 1);
-        EXPECT_EQ(bookedLength(connector.worksheets[0]), 7'200'000);
+        ASSERT_EQ(connector.worksheets().size(), 1u);
+        EXPECT_EQ(bookedLength(connector.worksheets()[0]), 7'200'000);
     }
     if (zone.isNull())
         qunsetenv("TZ");
@@ -644,12 +602,12 @@ TEST_F(WorkTimeTrackerTest, ANightShiftClosesTheWorksheetItOpenedBeforeMidnight)
     now = at(kDay.addDays(1), QTime(0, 0, 30));
     tickAt(now);
     QCoro::waitFor(t.pause());
-    EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT, GET worksheets, POST");
-    EXPECT_TRUE(connector.askedDays.last().startsWith(QStringLiteral("2026-02-17")))
-        << connector.askedDays.last().toStdString();
-    ASSERT_EQ(connector.worksheets.size(), 1);
-    const QJsonObject closed = connector.worksheets[0].toObject();
-    EXPECT_EQ(closed[QStringLiteral("operation_ready")], true);
+    EXPECT_EQ(takeRequests(), "GET worksheets, PUT, GET worksheets, POST");
+    EXPECT_TRUE(askedDays().last().startsWith(QStringLiteral("2026-02-17")))
+        << askedDays().last().toStdString();
+    ASSERT_EQ(connector.worksheets().size(), 1u);
+    const Json& closed = connector.worksheets()[0];
+    EXPECT_EQ(closed["operation_ready"], true);
     EXPECT_EQ(bookedLength(closed), 90'000);
     EXPECT_EQ(t.sessionDate(), QStringLiteral("2026-02-17"));
 
@@ -658,7 +616,7 @@ TEST_F(WorkTimeTrackerTest, ANightShiftClosesTheWorksheetItOpenedBeforeMidnight)
     QCoro::waitFor(t.resume());
     EXPECT_EQ(t.sessionDate(), QStringLiteral("2026-02-17"));
     EXPECT_EQ(t.elapsedTime.value(), 90s);
-    EXPECT_TRUE(connector.askedDays.last().startsWith(QStringLiteral("2026-02-18")));
+    EXPECT_TRUE(askedDays().last().startsWith(QStringLiteral("2026-02-18")));
     t.dispose();
 
     // Ended by a crash at 01:00 after a save at 00:59:50: the next start closes the worksheet of
@@ -668,16 +626,16 @@ TEST_F(WorkTimeTrackerTest, ANightShiftClosesTheWorksheetItOpenedBeforeMidnight)
                    QByteArray::number(qint64(started.time_since_epoch().count() / 1000)) +
                    "\nsessionStartTime:2026-02-17 22:00:00\nsessionDate:2026-02-17\n",
                at(kDay.addDays(1), QTime(0, 59, 50)));
-    connector.worksheets =
-        QJsonArray{QJsonObject{{QStringLiteral("id"), QStringLiteral("1")},
-                               {QStringLiteral("date"), QStringLiteral("2026-02-17T22:00:00.000")},
-                               {QStringLiteral("operation_number"), 5},
-                               {QStringLiteral("operation_ready"), false},
-                               {QStringLiteral("start_time"), 79'200'000}}};
+    connector.setWorksheets(Json::array({{{"id", "1"},
+                                          {"date", "2026-02-17T22:00:00.000"},
+                                          {"employee_number", 12},
+                                          {"operation_number", 5},
+                                          {"operation_ready", false},
+                                          {"start_time", 79'200'000}}}));
     QCoro::waitFor(QorPreferences::set(QStringLiteral("employeeId"), qint64(12)));
     QCoro::waitFor(QorPreferences::set(QStringLiteral("operationId"), qint64(5)));
     now = at(kDay.addDays(1), QTime(1, 0));
-    connector.askedDays.clear();
+    const qsizetype asked = askedDays().size();
     RestartedTracker restarted([this] { return now; }, [this] { return connector.server(); },
                                [this] { return homePath; }, test::followingClocks(now));
     restarted.initialize();
@@ -685,9 +643,9 @@ TEST_F(WorkTimeTrackerTest, ANightShiftClosesTheWorksheetItOpenedBeforeMidnight)
     EXPECT_EQ(restarted.elapsedTime.value(), 10790s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return restarted.waitingBookings() == 1; }));
     QCoro::waitFor(restarted.retryBookings());
-    EXPECT_TRUE(connector.askedDays.value(0).startsWith(QStringLiteral("2026-02-17")));
-    EXPECT_EQ(connector.worksheets[0].toObject()[QStringLiteral("operation_ready")], true);
-    EXPECT_EQ(bookedLength(connector.worksheets[0]), 10'790'000);
+    EXPECT_TRUE(askedDays().value(asked).startsWith(QStringLiteral("2026-02-17")));
+    EXPECT_EQ(connector.worksheets()[0]["operation_ready"], true);
+    EXPECT_EQ(bookedLength(connector.worksheets()[0]), 10'790'000);
     restarted.dispose();
 }
 
@@ -701,7 +659,7 @@ TEST_F(WorkTimeTrackerTest, APeriodPausedOvernightEndsAtTheNextAction)
 
     // 15 h later the resume starts a new day from zero; yesterday's time stays in its log.
     now = at(kDay.addDays(1), QTime(8, 0, 5));
-    connector.takeRequests();
+    takeRequests();
     QCoro::waitFor(t.resume());
     EXPECT_EQ(t.state.value(), WorkState::running);
     EXPECT_EQ(t.sessionDate(), QStringLiteral("2026-02-18"));
@@ -711,7 +669,7 @@ TEST_F(WorkTimeTrackerTest, APeriodPausedOvernightEndsAtTheNextAction)
               QStringLiteral("START: 2026-02-17 08:00:05\nPAUSE: 2026-02-17 17:00:05\n"));
     EXPECT_EQ(read(worklogs() + QStringLiteral("/worklog_2026-02-18.txt")),
               QStringLiteral("START: 2026-02-18 08:00:05\n"));
-    EXPECT_EQ(connector.takeRequests(), "GET worksheets, PUT");
+    EXPECT_EQ(takeRequests(), "GET worksheets, PUT");
 }
 
 TEST_F(WorkTimeTrackerTest, ASleepOrAVeryLongRunIsAskedAbout)
@@ -746,7 +704,7 @@ TEST_F(WorkTimeTrackerTest, ASleepOrAVeryLongRunIsAskedAbout)
         SCOPED_TRACE(c.name);
         QTemporaryDir caseHome;
         homePath = caseHome.path();
-        connector.worksheets = {};
+        connector.setWorksheets(Json::array());
         slept = 0s;
         now = at(kDay, QTime(16, 30, 5));
         WorkTimeTracker& t = tracker();
@@ -776,8 +734,8 @@ TEST_F(WorkTimeTrackerTest, ASleepOrAVeryLongRunIsAskedAbout)
         EXPECT_EQ(t.elapsedTime.value(), c.elapsed);
         EXPECT_EQ(read(worklogs() + QStringLiteral("/worklog_2026-02-17.txt")), QString::fromLatin1(c.log));
         if (c.pause && c.asked) {
-            ASSERT_EQ(connector.worksheets.size(), 1);
-            EXPECT_EQ(bookedLength(connector.worksheets[0]),
+            ASSERT_EQ(connector.worksheets().size(), 1u);
+            EXPECT_EQ(bookedLength(connector.worksheets()[0]),
                       std::chrono::duration_cast<std::chrono::milliseconds>(
                           c.asked == WorkTimeQuestion::Kind::slept ? c.awake : WorkTimeTracker::kWorkDay)
                           .count());

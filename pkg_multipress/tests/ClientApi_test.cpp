@@ -1,3 +1,4 @@
+#include "LoopbackMultipress.h"
 #include "QorTestPrinters.h"
 #include "qor/core/QorHttpClient.h"
 #include "qor/core/QorLogger.h"
@@ -6,7 +7,6 @@
 #include "qor/multipress/MultipressClient.h"
 #include "qor/multipress/MultipressConnectorError.h"
 #include "qor/multipress/MultipressJsonException.h"
-#include "support/FakeConnector.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -14,9 +14,8 @@
 #include <limits>
 
 using namespace qor;
-using qor::test::FakeConnector;
+using qor::test::LoopbackMultipress;
 using ::testing::Contains;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -35,7 +34,7 @@ protected:
         http.interceptors().push_back(
             std::make_shared<HttpLoggingInterceptor>([this](const QString& line) { lines << line; }));
         http.baseHeaders().set(QStringLiteral("authorization"),
-                               QStringLiteral("Bearer ") + QString::fromLatin1(FakeConnector::kToken));
+                               QStringLiteral("Bearer ") + QString::fromLatin1(LoopbackMultipress::kToken));
     }
 
     ClientApi& api() { return multipress.client(); }
@@ -47,13 +46,13 @@ protected:
     void expectNoSecretPrinted() const
     {
         for (const auto& line : lines) {
-            EXPECT_THAT(line.toStdString(), Not(HasSubstr(FakeConnector::kToken)));
-            EXPECT_THAT(line.toStdString(), Not(HasSubstr(FakeConnector::kPassword)));
+            EXPECT_THAT(line.toStdString(), Not(HasSubstr(LoopbackMultipress::kToken)));
+            EXPECT_THAT(line.toStdString(), Not(HasSubstr(LoopbackMultipress::kPassword)));
             EXPECT_THAT(line.toLower().toStdString(), Not(HasSubstr("authorization")));
         }
     }
 
-    FakeConnector connector;
+    LoopbackMultipress connector;
     QorHttpClient http;
     MultipressClient multipress{&http, connector.server().baseUrl()};
     QStringList lines;
@@ -82,7 +81,7 @@ TEST_F(ClientApiTest, requestsCarryTheirExactQueriesAndTheBearerToken)
     waitForResult(api().getConnectorEmployeesGetEmployeesList(QStringLiteral("a b"), QStringLiteral("2026")));
     waitForResult(api().getConnectorEmployeesGetEmployeeInfo(3, QStringLiteral("x&y")));
 
-    ASSERT_EQ(connector.seen.size(), 5u);
+    ASSERT_EQ(connector.seen().size(), 5u);
     const std::pair<QString, QByteArray> expected[] = {
         {kListPath, ""},
         {kInfoPath, "employee_number=12"},
@@ -90,12 +89,12 @@ TEST_F(ClientApiTest, requestsCarryTheirExactQueriesAndTheBearerToken)
         {kListPath, "filter=a+b&lastupdate=2026"},
         {kInfoPath, "employee_number=3&id=x%26y"},
     };
-    for (size_t i = 0; i < connector.seen.size(); ++i) {
-        const auto& seen = connector.seen[i];
+    for (size_t i = 0; i < connector.seen().size(); ++i) {
+        const auto& seen = connector.seen()[i];
         EXPECT_EQ(seen.method, QStringLiteral("GET"));
         EXPECT_EQ(seen.path, expected[i].first);
         EXPECT_EQ(seen.query, expected[i].second);
-        EXPECT_EQ(seen.headers.value("authorization"), QByteArray("Bearer ") + FakeConnector::kToken);
+        EXPECT_EQ(seen.headers.value("authorization"), QByteArray("Bearer ") + LoopbackMultipress::kToken);
         EXPECT_FALSE(seen.headers.contains("content-type"));
     }
     expectNoSecretPrinted();
@@ -112,12 +111,12 @@ TEST_F(ClientApiTest, aPutIsSentAsJsonLabelledTextAndPrintedWithoutItsAuthorizat
     EXPECT_EQ(waitForResult(api().postConnectorEmployeesHandleWorkSheets(body)).data,
               QStringLiteral("closed"));
 
-    ASSERT_EQ(connector.seen.size(), 2u);
-    for (const auto& seen : connector.seen) {
+    ASSERT_EQ(connector.seen().size(), 2u);
+    for (const auto& seen : connector.seen()) {
         EXPECT_EQ(seen.body, body.toUtf8());
         EXPECT_EQ(seen.query, "");
         EXPECT_EQ(seen.headers.value("content-type"), "application/json");
-        EXPECT_EQ(seen.headers.value("authorization"), QByteArray("Bearer ") + FakeConnector::kToken);
+        EXPECT_EQ(seen.headers.value("authorization"), QByteArray("Bearer ") + LoopbackMultipress::kToken);
     }
     // Request lines of the PUT, then its reply.
     ASSERT_GE(lines.size(), 6);
@@ -231,8 +230,8 @@ TEST_F(ClientApiTest, aLongBodyIsPrintedUpToItsLimitAndSaysHowMuchWasLeftOut)
 
     waitForResult(api().putConnectorEmployeesHandleWorkSheets(body));
 
-    ASSERT_EQ(connector.seen.size(), 1u);
-    EXPECT_EQ(connector.seen[0].body.size(), limit + 1001) << "the connector gets the whole body";
+    ASSERT_EQ(connector.seen().size(), 1u);
+    EXPECT_EQ(connector.seen()[0].body.size(), limit + 1001) << "the connector gets the whole body";
     const QStringList data = lines.filter(QStringLiteral("[HTTP][DATA]"));
     ASSERT_EQ(data.size(), 3); // the cut body, the marker and the reply's type and length
     EXPECT_EQ(data[0], QStringLiteral("[HTTP][DATA]") + QString(limit - 1, QLatin1Char('a')));

@@ -1,3 +1,4 @@
+#include "LoopbackMultipress.h"
 #include "QorClosedPort.h"
 #include "QorTestPrinters.h"
 #include "qor/core/QorHttpClient.h"
@@ -9,7 +10,6 @@
 #include "qor/multipress/EmployeesHandleWorksheetsPayload.h"
 #include "qor/multipress/MultipressSettingsException.h"
 #include "qor/multipress/MultipressWrapper.h"
-#include "support/FakeConnector.h"
 
 #include <QTest>
 #include <QUrl>
@@ -17,9 +17,8 @@
 #include <gtest/gtest.h>
 
 using namespace qor;
-using qor::test::FakeConnector;
+using qor::test::LoopbackMultipress;
 using ::testing::Contains;
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
@@ -79,7 +78,7 @@ protected:
     }
     ~MultipressWrapperTest() override { setRootLogListener(_previous); }
 
-    std::unique_ptr<TestWrapper> makeWrapper(FakeConnector& server)
+    std::unique_ptr<TestWrapper> makeWrapper(LoopbackMultipress& server)
     {
         auto made =
             std::make_unique<TestWrapper>([this] { return now; }, [&server] { return server.server(); });
@@ -101,13 +100,13 @@ protected:
     void expectNoSecretLogged() const
     {
         for (const auto& line : logs) {
-            EXPECT_THAT(line.toStdString(), Not(HasSubstr(FakeConnector::kToken)));
-            EXPECT_THAT(line.toStdString(), Not(HasSubstr(FakeConnector::kPassword)));
+            EXPECT_THAT(line.toStdString(), Not(HasSubstr(LoopbackMultipress::kToken)));
+            EXPECT_THAT(line.toStdString(), Not(HasSubstr(LoopbackMultipress::kPassword)));
         }
     }
 
     QorInstant now = localInstant(10, 15, 20, 123);
-    FakeConnector connector;
+    LoopbackMultipress connector;
     std::unique_ptr<TestWrapper> wrapper;
     QStringList logs;
 
@@ -122,7 +121,7 @@ TEST_F(MultipressWrapperTest, theSessionIsSetUpOnceAndLoadsEmployeesTwoSecondsLa
     EXPECT_TRUE(wrapper->_employeeLoadTimer.isActive());
     EXPECT_TRUE(wrapper->_employeeLoadTimer.isSingleShot());
     EXPECT_EQ(wrapper->_employeeLoadTimer.interval(), 2000);
-    EXPECT_TRUE(connector.seen.empty());
+    EXPECT_TRUE(connector.seen().empty());
     EXPECT_THAT(logs, Contains(QStringLiteral("MultipressWrapper._loadEmployees")));
     EXPECT_THROW(wrapper->_loadEmployees(), std::logic_error);
 
@@ -168,10 +167,10 @@ TEST_F(MultipressWrapperTest,
     EXPECT_EQ(wrapper->operations.value()->at(0).operationNumber, 9);
 
     EXPECT_EQ(connector.routes(), (QStringList{kList, kInfo, kSheets, kSheets, kPost}));
-    EXPECT_EQ(connector.seen[1].query, "employee_number=3");
-    EXPECT_EQ(connector.seen[2].query, "date=2026-02-17T10%3A15%3A20.123&employee_number=3");
+    EXPECT_EQ(connector.seen()[1].query, "employee_number=3");
+    EXPECT_EQ(connector.seen()[2].query, "date=2026-02-17T10%3A15%3A20.123&employee_number=3");
 
-    const QByteArray body = connector.seen[4].body;
+    const QByteArray body = connector.seen()[4].body;
     // Deliberately percent-encoded, unlike the raw id the connector's form once took: a raw id
     // holding "&" or "=" would add fields of its own to the form.
     EXPECT_TRUE(body.startsWith("date=2026-02-17&employee_number=3&id=ws%2F1%26x&data="))
@@ -223,7 +222,7 @@ TEST_F(MultipressWrapperTest, theEmployeeListIsAbsentWithoutEmployeesAndEmptyWit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply.toStdString());
-        FakeConnector server;
+        LoopbackMultipress server;
         server.answer(kList, {200, "application/json", c.reply});
         auto session = makeWrapper(server);
         session->employees.setValue(
@@ -242,7 +241,7 @@ TEST_F(MultipressWrapperTest, aFailedEmployeeLoadIsLoggedLeavesTheListAsItWasAnd
     const qor::test::QorClosedPort closed;
     struct Case
     {
-        FakeConnector::Answer answer;
+        LoopbackMultipress::Reply answer;
         QString logged;
     };
     const Case cases[] = {
@@ -257,7 +256,7 @@ TEST_F(MultipressWrapperTest, aFailedEmployeeLoadIsLoggedLeavesTheListAsItWasAnd
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.logged.toStdString());
-        FakeConnector server;
+        LoopbackMultipress server;
         server.answer(kList, c.answer);
         auto down = server.server();
         if (c.answer.body.isEmpty())
@@ -301,7 +300,7 @@ TEST_F(MultipressWrapperTest, startingOpensAWorksheetOnlyWhenNoneIsOpenForAKnown
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeConnector server;
+        LoopbackMultipress server;
         server.answer(kSheets, {200, "application/json", c.worksheets});
         server.answer(kInfo, {200, "application/json",
                               R"({"operations":[{"operation_number":5,"operation":"Scan"}]})"});
@@ -329,7 +328,7 @@ TEST_F(MultipressWrapperTest, theOpeningPutCarriesDateEmployeeAndTheOperationsPa
     waitForResult(wrapper->_startOperation());
 
     ASSERT_EQ(connector.routes(), (QStringList{kSheets, kPut}));
-    const QByteArray body = connector.seen[1].body;
+    const QByteArray body = connector.seen()[1].body;
     const QByteArray prefix = "date=2026-02-17&employee_number=7&data=";
     ASSERT_TRUE(body.startsWith(prefix)) << body.toStdString();
     const QByteArray encoded = body.mid(prefix.size());
@@ -451,19 +450,19 @@ TEST_F(MultipressWrapperTest, aRedirectOrAnErrorNumberFailsTheBookingAndKeepsIt)
     struct Case
     {
         const char* name;
-        FakeConnector::Answer put;
+        LoopbackMultipress::Reply put;
         MultipressBookingFailure::Problem problem;
         std::optional<int> status;
         std::optional<QString> text;
     };
     const Case cases[] = {
         {"302 with text",
-         {302, "text/plain", "OK", {}, false, "/elsewhere"},
+         {302, "text/plain", "OK", "/elsewhere"},
          MultipressBookingFailure::Problem::redirected,
          302,
          std::nullopt},
         {"303",
-         {303, "text/plain", "", {}, false, "/elsewhere"},
+         {303, "text/plain", "", "/elsewhere"},
          MultipressBookingFailure::Problem::redirected,
          303,
          std::nullopt},
@@ -481,7 +480,7 @@ TEST_F(MultipressWrapperTest, aRedirectOrAnErrorNumberFailsTheBookingAndKeepsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         connector.answer(kPut, c.put);
-        connector.seen.clear();
+        connector.takeSeen();
         waitForResult(wrapper->_startOperation());
         ASSERT_TRUE(wrapper->bookingFailure.value());
         EXPECT_EQ(wrapper->bookingFailure.value()->problem, c.problem);
@@ -496,8 +495,8 @@ TEST_F(MultipressWrapperTest, aRedirectOrAnErrorNumberFailsTheBookingAndKeepsIt)
     // The same for the POST that closes a worksheet.
     connector.answer(
         kSheets, {200, "application/json", R"([{"id":"w1","operation_number":5,"operation_ready":false}])"});
-    connector.answer(kPost, {302, "text/plain", "", {}, false, "/elsewhere"});
-    connector.seen.clear();
+    connector.answer(kPost, {302, "text/plain", "", "/elsewhere"});
+    connector.takeSeen();
     waitForResult(wrapper->_stopOperation());
     ASSERT_TRUE(wrapper->bookingFailure.value());
     EXPECT_EQ(
@@ -545,7 +544,7 @@ TEST_F(MultipressWrapperTest, aForcedCloseEndsTheSessionsRequests)
     waitForResult(wrapper->_startOperation());
     ASSERT_TRUE(wrapper->bookingFailure.value());
     EXPECT_EQ(wrapper->bookingFailure.value()->problem, MultipressBookingFailure::Problem::noConnection);
-    EXPECT_TRUE(connector.seen.empty());
+    EXPECT_TRUE(connector.seen().empty());
 }
 
 TEST_F(MultipressWrapperTest, thousandsOfEmployeesAreFilteredAndSortedStably)
@@ -574,8 +573,8 @@ TEST_F(MultipressWrapperTest, thousandsOfEmployeesAreFilteredAndSortedStably)
 
 TEST_F(MultipressWrapperTest, aConnectorThatAcceptsAndNeverAnswersFailsTheBookingAfterTheTimeOut)
 {
-    FakeConnector silent;
-    silent.answer(kSheets, {.never = true});
+    LoopbackMultipress silent;
+    silent.setBehaviour(kSheets, {.silent = true});
     TestWrapper session([this] { return now; }, [&silent] { return silent.server(); });
     session._requestTimeout = std::chrono::milliseconds(100);
     session._loadEmployees();
@@ -614,7 +613,7 @@ TEST_F(MultipressWrapperTest, aStartBeforeTheStartUpLoadBooksTheStoredChoiceAndT
 
     waitForResult(wrapper->_startOperation());
     ASSERT_EQ(connector.routes(), (QStringList{kSheets, kInfo, kPut}));
-    const auto data = Json::parse(formOf(connector.seen[2].body).at(QStringLiteral("data")).toStdString());
+    const auto data = Json::parse(formOf(connector.seen()[2].body).at(QStringLiteral("data")).toStdString());
     EXPECT_EQ(data["operation"], "Scan");
     EXPECT_EQ(data["employee_number"], 7);
 

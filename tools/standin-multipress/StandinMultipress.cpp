@@ -77,18 +77,46 @@ QByteArray StandinMultipress::defaultFixture()
     return file.readAll();
 }
 
+void StandinMultipress::setBehaviour(const QString& methodOrRoute, Behaviour behaviour)
+{
+    _behaviours[methodOrRoute] = std::move(behaviour);
+}
+
+void StandinMultipress::answer(const QString& route, Reply reply)
+{
+    setBehaviour(route, {.reply = std::move(reply)});
+}
+
+StandinMultipress::Behaviour StandinMultipress::behaviourFor(const Request& request) const
+{
+    for (const QString& key : {request.route(), request.method}) {
+        const auto found = _behaviours.find(key);
+        if (found != _behaviours.end())
+            return found->second;
+    }
+    return {};
+}
+
 bool StandinMultipress::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
-    const QString method = methodOf(request);
-    const QString path = request.url().path();
-    const Behaviour behaviour = _behaviours.count(method) ? _behaviours.at(method) : Behaviour{};
+    Request seen{methodOf(request),
+                 request.url().path(),
+                 request.url().query(QUrl::FullyEncoded).toUtf8(),
+                 {},
+                 request.body()};
+    for (const auto& [name, value] : request.headers())
+        seen.headers.insert(name.toLower(), value);
+    _seen.push_back(seen);
+    const Behaviour behaviour = behaviourFor(seen);
     Reply reply{401, "text/plain", "Unauthorized"};
     if (request.value("authorization") == "Bearer " + _token.toUtf8()) {
-        if ((!behaviour.failStatus || behaviour.failAfterEffect) && !behaviour.errorNumber)
-            reply = _answer(method, path, request);
+        if (behaviour.reply)
+            reply = *behaviour.reply;
+        else if ((!behaviour.failStatus || behaviour.failAfterEffect) && !behaviour.errorNumber)
+            reply = _answer(seen.method, seen.path, request);
         if (behaviour.failStatus)
             reply = {behaviour.failStatus, "text/plain", "Failing as told",
-                     behaviour.failStatus / 100 == 3 ? path.toUtf8() : QByteArray()};
+                     behaviour.failStatus / 100 == 3 ? seen.path.toUtf8() : QByteArray()};
         else if (behaviour.errorNumber)
             reply = {200, "text/plain",
                      QByteArray::fromStdString(nlohmann::ordered_json{{"errornumber", behaviour.errorNumber},
@@ -97,10 +125,12 @@ bool StandinMultipress::handleRequest(const QHttpServerRequest& request, QTcpSoc
     }
     // One arg() call: a second one would take the "%3A" of an encoded colon for a placeholder.
     const QString outcome = behaviour.silent ? QStringLiteral("(no answer)") : QString::number(reply.status);
-    _print(QStringLiteral("%1 %2 -> %3")
-               .arg(method,
-                    QString::fromUtf8(request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority)),
-                    outcome));
+    if (_print)
+        _print(
+            QStringLiteral("%1 %2 -> %3")
+                .arg(seen.method,
+                     QString::fromUtf8(request.url().toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority)),
+                     outcome));
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     if (behaviour.silent) {
         _unanswered.push_back(responder);

@@ -1,11 +1,13 @@
+#include "LoopbackMultipress.h"
 #include "QorTestPrinters.h"
-#include "StandinMultipress.h"
 #include "qor/core/QorHttpException.h"
 #include "qor/core/QorWaitFor.h"
 #include "qor/multipress/MultipressWrapper.h"
 
 #include <QDateTime>
-#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,8 +16,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
-
-const QString kToken = QStringLiteral("fedcba9876543210fedcba9876543210fedcba9876543210fedcba9876543210");
 
 class Session : public MultipressWrapper
 {
@@ -31,34 +31,44 @@ public:
 class StandinMultipressTest : public ::testing::Test
 {
 protected:
-    StandinMultipressTest()
-        : standin(StandinMultipress::defaultFixture(), kToken, [this](const QString& line) { lines << line; })
+    // A session with the employees loaded, talking to `connector` with the token given (the
+    // connector's own unless told).
+    std::unique_ptr<Session> sessionWith(const test::LoopbackMultipress& connector,
+                                         std::optional<QString> token = std::nullopt)
     {
-        port = standin.listen(QHostAddress::LocalHost);
-    }
-
-    std::unique_ptr<Session> sessionWith(const QString& token)
-    {
-        const MultipressServer server{port,
-                                      QStringLiteral("http"),
-                                      QStringLiteral("127.0.0.1"),
-                                      QStringLiteral("user"),
-                                      QStringLiteral("password"),
-                                      token};
+        MultipressServer server = connector.server();
+        server.token = token.value_or(server.token);
         auto session = std::make_unique<Session>([this] { return now; }, [server] { return server; });
         session->_loadEmployees();
         return session;
     }
 
     // A session with employee 1001 and operation 12 chosen and the employee's operations loaded.
-    std::unique_ptr<Session> workingSession()
+    std::unique_ptr<Session> workingSession(const test::LoopbackMultipress& connector)
     {
-        auto session = sessionWith(kToken);
+        auto session = sessionWith(connector);
         session->selectedEmployeeId.setValue(1001);
         session->selectedOperationId.setValue(12);
         waitForResult(session->_loadOperations());
         lines.clear();
         return session;
+    }
+
+    struct Answer
+    {
+        int status;
+        QByteArray body;
+    };
+
+    // The stand-in's answer to a GET of `pathAndQuery` with its token.
+    Answer get(const QString& pathAndQuery)
+    {
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(standin.port).arg(pathAndQuery)));
+        request.setRawHeader("authorization", QByteArray("Bearer ") + test::LoopbackMultipress::kToken);
+        std::unique_ptr<QNetworkReply> reply(network.get(request));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+        return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
     }
 
     QStringList methods() const
@@ -72,15 +82,16 @@ protected:
     QorInstant now = fromLocalDateTime(QDateTime(QDate(2026, 2, 17), QTime(8, 0, 0, 250)));
 
     QStringList lines;
-    StandinMultipress standin;
-    quint16 port = 0;
+    QNetworkAccessManager network;
+    StandinMultipress::Printer print = [this](const QString& line) { lines << line; };
+    test::LoopbackMultipress standin{StandinMultipress::defaultFixture(), print};
 };
 
 } // namespace
 
 TEST_F(StandinMultipressTest, aSessionOpensAndClosesAWorksheetOnTheStandIn)
 {
-    auto session = sessionWith(kToken);
+    auto session = sessionWith(standin);
     waitForResult(session->_loadEmployeeList());
     ASSERT_TRUE(session->employees.value());
     std::vector<QString> names;
@@ -112,7 +123,7 @@ TEST_F(StandinMultipressTest, aSessionOpensAndClosesAWorksheetOnTheStandIn)
 
 TEST_F(StandinMultipressTest, aWrongTokenIsRefused)
 {
-    auto session = sessionWith(QString(64, QLatin1Char('a')));
+    auto session = sessionWith(standin, QString(64, QLatin1Char('a')));
     session->selectedEmployeeId.setValue(1001);
     session->selectedOperationId.setValue(12);
     waitForResult(session->_startOperation());
@@ -124,7 +135,7 @@ TEST_F(StandinMultipressTest, aWrongTokenIsRefused)
 
 TEST_F(StandinMultipressTest, aPauseRightAfterAStartWaitsForItsSlowPutAndClosesTheWorksheetItOpened)
 {
-    auto session = workingSession();
+    auto session = workingSession(standin);
     standin.setBehaviour(QStringLiteral("PUT"), {.delay = std::chrono::milliseconds(500)});
 
     auto start = session->_startOperation();
@@ -167,10 +178,8 @@ TEST_F(StandinMultipressTest, aFailedStartIsRetriedWithItsOwnTimeAndNeverOpensAS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StandinMultipress connector(StandinMultipress::defaultFixture(), kToken,
-                                    [this](const QString& line) { lines << line; });
-        port = connector.listen(QHostAddress::LocalHost);
-        auto session = workingSession();
+        test::LoopbackMultipress connector(StandinMultipress::defaultFixture(), print);
+        auto session = workingSession(connector);
         connector.setBehaviour(QStringLiteral("PUT"), c.put);
         const QorInstant startedAt = now;
 
@@ -197,4 +206,58 @@ TEST_F(StandinMultipressTest, aFailedStartIsRetriedWithItsOwnTimeAndNeverOpensAS
         EXPECT_EQ(connector.worksheets()[0]["start_time"], 8 * 3600000 + 250);
         now = startedAt;
     }
+}
+
+TEST_F(StandinMultipressTest, worksheetsAreListedOnTheDayTheQueryNamesForTheEmployeeItNames)
+{
+    standin.setWorksheets(nlohmann::ordered_json::array({
+        {{"id", "night"}, {"date", "2026-02-16T23:30:00.000"}, {"employee_number", 1001}},
+        {{"id", "morning"}, {"date", "2026-02-17T08:00:00.000"}, {"employee_number", 1001}},
+        {{"id", "other"}, {"date", "2026-02-17T08:00:00.000"}, {"employee_number", 1002}},
+    }));
+    const QString sheets = QStringLiteral("/connector/employees/handleWorkSheets");
+    const struct
+    {
+        const char* query;
+        int status;
+        const char* ids;
+    } cases[] = {
+        {"?date=2026-02-16T08%3A00%3A00.000&employee_number=1001", 200, "night"},
+        {"?date=2026-02-17T00%3A00%3A30.000&employee_number=1001", 200, "morning"},
+        {"?date=2026-02-18T08%3A00%3A00.000&employee_number=1001", 200, ""},
+        {"?date=2026-02-17T08%3A00%3A00.000&employee_number=1002", 200, "other"},
+        {"?employee_number=1001", 400, nullptr},
+        {"?date=2026-02-17T08%3A00%3A00.000", 400, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const Answer answer = get(sheets + QLatin1String(c.query));
+        EXPECT_EQ(answer.status, c.status);
+        if (!c.ids)
+            continue;
+        QStringList ids;
+        for (const auto& sheet : nlohmann::ordered_json::parse(answer.body.toStdString()))
+            ids << QString::fromStdString(sheet.value("id", std::string()));
+        EXPECT_EQ(ids.join(QLatin1Char(',')), QLatin1String(c.ids));
+    }
+}
+
+TEST_F(StandinMultipressTest, aRoutesBehaviourWinsOverItsMethodsAndEveryRequestIsKept)
+{
+    const QString info = QStringLiteral("/connector/employees/getEmployeeInfo");
+    standin.setBehaviour(QStringLiteral("GET"), {.failStatus = 503});
+    standin.answer(QStringLiteral("GET ") + info, {200, "application/json", R"({"operations":[]})"});
+
+    EXPECT_EQ(get(QStringLiteral("/connector/employees/getEmployeesList")).status, 503);
+    const Answer answer = get(info + QStringLiteral("?employee_number=1001&id=a%26b"));
+    EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.body, R"({"operations":[]})");
+
+    ASSERT_EQ(standin.seen().size(), 2u);
+    const auto& seen = standin.seen()[1];
+    EXPECT_EQ(seen.route(), QStringLiteral("GET ") + info);
+    EXPECT_EQ(seen.query, "employee_number=1001&id=a%26b") << "as it came, still encoded";
+    EXPECT_EQ(seen.headers.value("authorization"), QByteArray("Bearer ") + test::LoopbackMultipress::kToken);
+    EXPECT_EQ(standin.takeSeen().size(), 2u);
+    EXPECT_TRUE(standin.seen().empty());
 }

@@ -24,6 +24,9 @@ public:
     // entry's application object. `onSettled` runs once the root has applied the user's language,
     // from the event loop after the root is set up (polished).
     static QWidget* root(std::unique_ptr<IApplication> application, std::function<void()> onSettled = {});
+    // The same shared objects around another view (the tests' screen with its own clock).
+    static QWidget* withSharedObjects(std::unique_ptr<IApplication> application, QWidget* view,
+                                      std::function<void()> onSettled = {});
 };
 
 } // namespace qor
