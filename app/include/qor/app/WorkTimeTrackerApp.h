@@ -20,7 +20,7 @@ public:
 
     QorApp* frame() const;
 
-    // The nine shared objects, registered in order around the root view; `application` is the
+    // The ten shared objects, registered in order around the root view; `application` is the
     // entry's application object. `onSettled` runs once the root has applied the user's language,
     // from the event loop after the root is set up (polished).
     static QWidget* root(std::unique_ptr<IApplication> application, std::function<void()> onSettled = {});
