@@ -2,6 +2,7 @@
 #include "QorTestWaits.h"
 #include "qor/app/DesktopPresence.h"
 #include "qor/app/DesktopText.h"
+#include "qor/app/MyHoursPage.h"
 #include "qor/app/ScreenPalette.h"
 #include "qor/app/WorkTimeTrackerScreen.h"
 #include "qor/core/QorAtomicFile.h"
@@ -44,8 +45,8 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -465,7 +466,8 @@ TEST_F(WorkTimeTrackerScreenTest, EveryTextShownCanBeReadByAScreenReader)
         EXPECT_EQ(readable->text(QAccessible::Name), text->text());
         // A ticking clock would drown out everything else if every second were told.
         if (QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d$")).match(text->text()).hasMatch()) {
-            EXPECT_EQ(text->announcedAtMostEvery(), std::chrono::minutes(1)) << text->objectName().toStdString();
+            EXPECT_EQ(text->announcedAtMostEvery(), std::chrono::minutes(1))
+                << text->objectName().toStdString();
         }
         ++read;
     }
@@ -1087,6 +1089,27 @@ TEST_F(WorkTimeTrackerScreenTest, MenuButtonOpensTheDrawerOnlyWhileIdle)
     tracker->overtimeReached.setValue(false);
     press(QStringLiteral("drawerMenuButton.button"));
     EXPECT_TRUE(waitUntil([&] { return model->isDrawerOpen(); }));
+}
+
+TEST_F(WorkTimeTrackerScreenTest, MyHoursOpensWithCtrlHAndFromTheDrawerAndEscapeCloses)
+{
+    QorNavigator* navigator = window->findChild<QorNavigator*>();
+    const auto opened = [navigator] { return navigator->currentRouteName() == MyHoursPage::kRoute; };
+    tracker->state.setValue(WorkState::running);
+    QTest::keyClick(screen, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil(opened));
+    QTest::keyClick(navigator->currentPage(), Qt::Key_Escape);
+    EXPECT_EQ(navigator->currentRouteName(), QStringLiteral("/"));
+
+    tracker->state.setValue(WorkState::idle);
+    press(QStringLiteral("drawerMenuButton.button"));
+    const QorScaffoldModel* model = &part<QorScaffold>(QStringLiteral("screenScaffold"))->model();
+    ASSERT_TRUE(waitUntil([&] { return model->isDrawerOpen(); }));
+    press(QStringLiteral("drawer.myHours"));
+    ASSERT_TRUE(waitUntil(opened));
+    EXPECT_FALSE(model->isDrawerOpen());
+    EXPECT_EQ(part<QorButton>(QStringLiteral("drawer.myHours"))->kitButton()->accessibleName(),
+              QStringLiteral("My hours"));
 }
 
 TEST_F(WorkTimeTrackerScreenTest, TabRunsFromTheMenuThroughTheTimerButtonsInReadingOrder)
