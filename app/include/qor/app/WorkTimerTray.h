@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <chrono>
@@ -67,7 +68,7 @@ private:
     void _updateToolTip();
 
     WorkTimeTracker& _tracker;
-    WorkHoursModel* _hours = nullptr;
+    QPointer<WorkHoursModel> _hours;
     Actions _actions;
     Texts _texts;
     std::unique_ptr<QMenu> _menu;
