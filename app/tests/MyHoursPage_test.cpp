@@ -58,7 +58,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        QorIntl::setDefaultLocale(QStringLiteral("en_US"));
+        QorIntl::setDefaultLocale(locale());
         ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("worklogs")));
         for (const auto& [date, lines] : kLogs) {
             QFile log(home.filePath(QStringLiteral("worklogs/worklog_%1.txt").arg(QLatin1String(date))));
@@ -123,6 +123,9 @@ protected:
 
     QorNavigator* navigator() const { return window->findChild<QorNavigator*>(); }
 
+    // The locale the frame decides on.
+    virtual QString locale() const { return QStringLiteral("en_US"); }
+
     QTemporaryDir home;
     QorFakeWindowManager windowManager;
     QorInstant now = test::at(QDate(2026, 3, 5), QTime(10, 0));
@@ -132,6 +135,22 @@ protected:
     QWidget* window = nullptr;
     MyHoursPage* page = nullptr;
 };
+
+// The same in Dutch: dates and days in Dutch, the figures as they are.
+class MyHoursPageDutchTest : public MyHoursPageTest
+{
+protected:
+    QString locale() const override { return QStringLiteral("nl_NL"); }
+};
+
+TEST_F(MyHoursPageDutchTest, DatesFollowTheLocale)
+{
+    EXPECT_EQ(textOf(QStringLiteral("myHours.weekDates")), QStringLiteral("2 – 8 maart 2026"));
+    EXPECT_EQ(row(1).section(QStringLiteral(" | "), 0, 3),
+              QStringLiteral("di 3 mrt. | 22:00 – 06:30 +1 | 08:00 | +00:18"));
+    page->moveWeeks(-1);
+    EXPECT_EQ(textOf(QStringLiteral("myHours.weekDates")), QStringLiteral("23 februari – 1 maart 2026"));
+}
 
 TEST_F(MyHoursPageTest, ShowsTheWeeksFiguresWithTodayFollowingTheTimer)
 {
