@@ -39,16 +39,32 @@ QDate dateOf(QStringView text)
                  digits(text.sliced(year + 4, 2)));
 }
 
-// A log's date-time text, which its line's pattern has checked digit by digit. Thousands of
-// lines are read at once: QDateTime::fromString would cost most of the time.
-QDateTime dateTimeOf(QStringView text)
+} // namespace
+
+QDateTime WorkHoursSummary::_dateTimeOf(QStringView text)
 {
-    const QStringView time = text.last(8);
-    const QTime clock(digits(time.first(2)), digits(time.sliced(3, 2)), digits(time.last(2)));
-    return QDateTime(dateOf(text.first(text.size() - 9)), clock);
+    // Checked digit by digit by the line's pattern. Thousands of lines are read at once:
+    // QDateTime::fromString would cost most of the time.
+    const QStringView clock = text.last(8);
+    const QDate date = dateOf(text.first(text.size() - 9));
+    const QTime time(digits(clock.first(2)), digits(clock.sliced(3, 2)), digits(clock.last(2)));
+    if (!date.isValid() || !time.isValid())
+        return {};
+    // Each local time costs the system a look at the time zone. A day whose midnights share their
+    // offset from UTC has that offset all day long; only the few days summer time begins or ends
+    // on look up each time of their own.
+    const int offset = _midnightOffset(date);
+    if (offset == _midnightOffset(date.addDays(1)))
+        return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+    return QDateTime(date, time);
 }
 
-} // namespace
+int WorkHoursSummary::_midnightOffset(QDate date)
+{
+    if (const auto found = _midnightOffsets.constFind(date); found != _midnightOffsets.constEnd())
+        return *found;
+    return *_midnightOffsets.insert(date, QDateTime(date, QTime(0, 0)).offsetFromUtc());
+}
 
 minutes WorkHoursSummary::Day::workedMinutes() const
 {
@@ -95,7 +111,7 @@ void WorkHoursSummary::addLog(QDate logDate, QStringView content)
         _firstLog = logDate;
     for (const QStringView line : content.split(u'\n', Qt::SkipEmptyParts)) {
         const std::optional<WorkLogFile::Entry> entry = WorkLogFile::parseEntry(line);
-        const QDateTime at = entry ? dateTimeOf(entry->text) : QDateTime();
+        const QDateTime at = entry ? _dateTimeOf(entry->text) : QDateTime();
         if (at.isValid())
             _take(entry->event, at, logDate);
         else

@@ -199,13 +199,41 @@ TEST(WorkHoursSummary, TheTimersOpenPeriodFollowsTheLiveClock)
     EXPECT_EQ(started.balance(), 5min - 462min);
 }
 
-TEST(WorkHoursSummary, ANightShiftIsAsLongAsWorkedAcrossSummerTime)
+TEST(WorkHoursSummary, AStretchIsAsLongAsWorkedAcrossSummerTime)
 {
     const ScopedTimeZone amsterdam("Europe/Amsterdam");
-    // Clocks go back at 03:00 on 25 October 2026: 22:00 to 06:00 is nine hours.
-    const WorkHoursSummary summary = summaryOf({{QDate(2026, 10, 24), "START: 2026-10-24 22:00:00\n"},
-                                                {QDate(2026, 10, 25), "STOP: 2026-10-25 06:00:00\n"}});
-    EXPECT_EQ(summary.day(QDate(2026, 10, 24)).workedMinutes(), 9h);
+    // Clocks go forward at 02:00 on 29 March 2026 and back at 03:00 on 25 October.
+    const struct
+    {
+        const char* name;
+        std::vector<Log> logs;
+        std::chrono::minutes worked;
+    } cases[] = {
+        {"a night shift into spring",
+         {{QDate(2026, 3, 28), "START: 2026-03-28 22:00:00\n"},
+          {QDate(2026, 3, 29), "STOP: 2026-03-29 06:00:00\n"}},
+         7h},
+        {"a night shift into autumn",
+         {{QDate(2026, 10, 24), "START: 2026-10-24 22:00:00\n"},
+          {QDate(2026, 10, 25), "STOP: 2026-10-25 06:00:00\n"}},
+         9h},
+        {"the spring night itself",
+         {{QDate(2026, 3, 29), "START: 2026-03-29 01:00:00\nSTOP: 2026-03-29 04:00:00\n"}},
+         2h},
+        {"the autumn night itself",
+         {{QDate(2026, 10, 25), "START: 2026-10-25 01:00:00\nSTOP: 2026-10-25 09:00:00\n"}},
+         9h},
+        {"the night after",
+         {{QDate(2026, 10, 26), "START: 2026-10-26 01:00:00\nSTOP: 2026-10-26 09:00:00\n"}},
+         8h},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkHoursSummary summary;
+        for (const Log& log : c.logs)
+            summary.addLog(log.date, QString::fromUtf8(log.lines));
+        EXPECT_EQ(summary.day(c.logs.front().date).workedMinutes(), c.worked);
+    }
 }
 
 TEST(WorkHoursSummary, ReadsTheLogsOfAFolderInDateOrderWithoutWritingThem)

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -87,6 +88,10 @@ private:
         QDate sinceLog;
     };
 
+    // A log's date-time text as the instant it names; invalid for a date or time that does not exist.
+    QDateTime _dateTimeOf(QStringView text);
+    // The local offset from UTC at the start of date, looked up once per date.
+    int _midnightOffset(QDate date);
     void _take(QStringView event, const QDateTime& at, QDate logDate);
     void _close(const QDateTime& at);
     void _unusable(QDate logDate);
@@ -94,6 +99,7 @@ private:
     const Day* _logged(QDate date) const;
 
     std::map<QDate, Day> _days;
+    QHash<QDate, int> _midnightOffsets;
     std::optional<OpenPeriod> _open;
     std::optional<QDate> _firstLog;
     WorkState _timerState = WorkState::idle;
