@@ -12,6 +12,9 @@ namespace {
 using std::chrono::duration_cast;
 using std::chrono::seconds;
 
+static_assert(WorkHoursSummary::kWorkDay == WorkTimeTracker::kWorkDay,
+              "the page measures the timer's work day");
+
 } // namespace
 
 WorkHoursModel::WorkHoursModel(WorkTimeTracker& tracker, QorClock clock, std::function<QString()> logFolder)

@@ -28,7 +28,8 @@ int digits(QStringView text)
 QDate dateOf(QStringView text)
 {
     const qsizetype year = text.size() - 6;
-    if (year < 4 || text[year] != u'-' || text[year + 3] != u'-')
+    // More digits than a year of ours ever has would not fit the number read.
+    if (year < 4 || year > 8 || text[year] != u'-' || text[year + 3] != u'-')
         return {};
     for (const qsizetype at : {year + 1, year + 2, year + 4, year + 5})
         if (!text[at].isDigit())

@@ -113,11 +113,11 @@ TEST(WorkHoursSummary, PairsTheLoggedTransitionsIntoDays)
                     "START: 2026-03-03 13:00:00\nPAUSE: 2026-03-03 14:00:00\n"}},
          {{kMonday, "2026-03-02 20:00:00", "2026-03-03 02:00:00", 240min, -222min},
           {tuesday, "2026-03-03 13:00:00", "2026-03-03 14:00:00", 60min, -402min}}},
-        {"an unreadable line, a torn one and an impossible date cost only themselves",
-         {{kMonday,
-           "START: 2026-03-02 08:00:00\nsomething else\nPAUSE: 2026-03-02 12:00:00\n"
-           "RESUME: 2026-03-02 12:30:00\nPAUSE: 2026-02-30 13:00:00\nSTOP: 2026-03-02 16:12:00\nPAU"}},
-         {{kMonday, "2026-03-02 08:00:00", "2026-03-02 16:12:00", 462min, 0min, 3}}},
+        {"an unreadable line, a torn one and impossible dates cost only themselves",
+         {{kMonday, "START: 2026-03-02 08:00:00\nsomething else\nPAUSE: 2026-03-02 12:00:00\n"
+                    "RESUME: 2026-03-02 12:30:00\nPAUSE: 2026-02-30 13:00:00\nPAUSE: 20260000000000-03-02 "
+                    "13:00:00\nSTOP: 2026-03-02 16:12:00\nPAU"}},
+         {{kMonday, "2026-03-02 08:00:00", "2026-03-02 16:12:00", 462min, 0min, 4}}},
         {"a missing START: the pause is left out, the resume counts",
          {{kMonday, "PAUSE: 2026-03-02 12:00:00\nRESUME: 2026-03-02 12:30:00\nSTOP: 2026-03-02 16:30:00\n"}},
          {{kMonday, "2026-03-02 12:30:00", "2026-03-02 16:30:00", 240min, -222min, 1}}},
