@@ -12,4 +12,12 @@ QString hoursMinutes(std::chrono::microseconds duration)
            twoDigits(total.count() % 60);
 }
 
+QString signedHoursMinutes(std::chrono::minutes duration)
+{
+    const QString sign = duration > duration.zero()   ? QStringLiteral("+")
+                         : duration < duration.zero() ? QStringLiteral("-")
+                                                      : QString();
+    return sign + hoursMinutes(duration);
+}
+
 } // namespace qor

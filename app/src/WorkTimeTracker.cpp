@@ -383,9 +383,14 @@ void WorkTimeTracker::_clearWorkPeriod()
     state.setValue(WorkState::idle);
 }
 
+QString WorkTimeTracker::logFolder() const
+{
+    return withParent(QDir(QStringLiteral("worklogs")), QDir(_homeFolder())).path();
+}
+
 QString WorkTimeTracker::_getAppDirectory() const
 {
-    const QDir folder = withParent(QDir(QStringLiteral("worklogs")), QDir(_homeFolder()));
+    const QDir folder(logFolder());
     errno = 0;
     if (!QDir().mkpath(folder.path())) {
         // What the last mkdir said; a file in the folder's place says nothing.

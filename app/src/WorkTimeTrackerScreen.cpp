@@ -2,9 +2,11 @@
 
 #include "qor/app/DesktopPresence.h"
 #include "qor/app/DesktopText.h"
+#include "qor/app/MyHoursPage.h"
 #include "qor/app/QorAppBinding.h"
 #include "qor/app/ScreenCard.h"
 #include "qor/app/ScreenPalette.h"
+#include "qor/app/WorkHoursModel.h"
 #include "qor/app/WorkTimeQuestionText.h"
 #include "qor/core/QorDebugPrint.h"
 #include "qor/core/QorFileError.h"
@@ -39,6 +41,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -365,9 +368,11 @@ void WorkTimeTrackerScreen::_buildAfterFirstFrame()
     _builtAfterFirstFrame = true;
     // Now, rather than when a text first asks for one of them.
     QorFonts::ensureLoaded();
+    _hours = std::make_unique<WorkHoursModel>(*_tracker, _clock, [this] { return _tracker->logFolder(); });
     _presence = std::make_unique<DesktopPresence>(
         *_tracker, this, _clock, [this] { startUnawaited(ON_Start()); },
         [this] { startUnawaited(ON_Pause()); }, [this] { startUnawaited(ON_Resume()); });
+    _presence->tray().showWeekOf(_hours.get());
     _scaffold->setDrawer(_buildDrawer());
     // Hidden until the work day is done, so the first frame does without it.
     if (!findChild<QWidget*>(QStringLiteral("overtimeWarning")))
@@ -467,6 +472,8 @@ void WorkTimeTrackerScreen::_build()
         setTabOrder(previous, next);
         previous = next;
     }
+    auto* myHours = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
+    connect(myHours, &QShortcut::activated, this, [this] { _openMyHours(); });
     // Built while the screen is being shown, so it is shown by hand.
     scaffold->show();
 }
@@ -1107,7 +1114,20 @@ QWidget* WorkTimeTrackerScreen::_buildDrawer()
     };
     lock();
     _tracker->state.addListener(drawer, lock);
+    auto* myHours = QorButton::filled(
+        QCoreApplication::translate("WorkTimeTrackerScreen", "My hours"), std::nullopt,
+        [this] { _openMyHours(); }, false, QorIcons::clock);
+    myHours->setObjectName(QStringLiteral("drawer.myHours"));
+    myHours->kitButton()->setAccessibleName(QCoreApplication::translate("WorkTimeTrackerScreen", "My hours"));
+    items->addWidget(myHours, 0, Qt::AlignHCenter);
     return drawer;
+}
+
+void WorkTimeTrackerScreen::_openMyHours()
+{
+    _buildAfterFirstFrame();
+    _scaffold->closeDrawer();
+    MyHoursPage::open(this, *_hours);
 }
 
 QCoro::Task<> WorkTimeTrackerScreen::ON_EmployeeSelected(std::optional<Employee> employee)

@@ -4,8 +4,10 @@
 #include "qor/app/HoursMinutes.h"
 #include "qor/app/QorAppBinding.h"
 #include "qor/app/ScreenPalette.h"
+#include "qor/app/WorkHoursModel.h"
 #include "qor/app/WorkTimeTracker.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -90,6 +92,14 @@ void WorkTimerTray::retranslate()
     _updateToolTip();
 }
 
+void WorkTimerTray::showWeekOf(WorkHoursModel* hours)
+{
+    _hours = hours;
+    if (_hours)
+        _hours->addListener(this, [this] { _updateToolTip(); });
+    _updateToolTip();
+}
+
 QColor WorkTimerTray::stateColor(WorkState state)
 {
     switch (state) {
@@ -144,7 +154,10 @@ void WorkTimerTray::_updateToolTip()
 {
     // Both from the whole minutes worked, so they change together; the sign from the timer.
     const ToolTipFacts facts{_tracker.state.value(), duration_cast<minutes>(_tracker.elapsedTime.value()),
-                             _tracker.remainingTime.value() < microseconds::zero()};
+                             _tracker.remainingTime.value() < microseconds::zero(),
+                             _hours && _hours->loaded()
+                                 ? std::optional(_hours->summary().week(_hours->today()).total)
+                                 : std::nullopt};
     if (facts == _toolTipFacts)
         return;
     _toolTipFacts = facts;
@@ -155,9 +168,11 @@ void WorkTimerTray::_updateToolTip()
     const QString left = facts.overtime
                              ? texts.overtime(hoursMinutes(facts.worked - WorkTimeTracker::kWorkDay))
                              : texts.remaining(hoursMinutes(WorkTimeTracker::kWorkDay - facts.worked));
-    _toolTip =
-        QStringList{QorAppBinding::kTitle, status, texts.worked(hoursMinutes(facts.worked)), left}.join(
-            QLatin1Char('\n'));
+    QStringList lines{QorAppBinding::kTitle, status, texts.worked(hoursMinutes(facts.worked)), left};
+    if (facts.week)
+        lines << QCoreApplication::translate("WorkTimerTray", "This week: %1 of %2")
+                     .arg(hoursMinutes(*facts.week), hoursMinutes(WorkHoursSummary::kWorkWeek));
+    _toolTip = lines.join(QLatin1Char('\n'));
     if (_trayIcon)
         _trayIcon->setToolTip(_toolTip);
 }

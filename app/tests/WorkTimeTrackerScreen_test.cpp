@@ -3,6 +3,7 @@
 #include "QorTestWaits.h"
 #include "qor/app/DesktopPresence.h"
 #include "qor/app/DesktopText.h"
+#include "qor/app/MyHoursPage.h"
 #include "qor/app/ScreenPalette.h"
 #include "qor/app/WorkTimeTrackerApp.h"
 #include "qor/app/WorkTimeTrackerScreen.h"
@@ -1039,6 +1040,27 @@ TEST_F(WorkTimeTrackerScreenTest, MenuButtonOpensTheDrawerOnlyWhileIdle)
     tracker->overtimeReached.setValue(false);
     press(QStringLiteral("drawerMenuButton.button"));
     EXPECT_TRUE(waitUntil([&] { return model->isDrawerOpen(); }));
+}
+
+TEST_F(WorkTimeTrackerScreenTest, MyHoursOpensWithCtrlHAndFromTheDrawerAndEscapeCloses)
+{
+    QorNavigator* navigator = window->findChild<QorNavigator*>();
+    const auto opened = [navigator] { return navigator->currentRouteName() == MyHoursPage::kRoute; };
+    tracker->state.setValue(WorkState::running);
+    QTest::keyClick(screen, Qt::Key_H, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil(opened));
+    QTest::keyClick(navigator->currentPage(), Qt::Key_Escape);
+    EXPECT_EQ(navigator->currentRouteName(), QStringLiteral("/"));
+
+    tracker->state.setValue(WorkState::idle);
+    press(QStringLiteral("drawerMenuButton.button"));
+    const QorScaffoldModel* model = &part<QorScaffold>(QStringLiteral("screenScaffold"))->model();
+    ASSERT_TRUE(waitUntil([&] { return model->isDrawerOpen(); }));
+    press(QStringLiteral("drawer.myHours"));
+    ASSERT_TRUE(waitUntil(opened));
+    EXPECT_FALSE(model->isDrawerOpen());
+    EXPECT_EQ(part<QorButton>(QStringLiteral("drawer.myHours"))->kitButton()->accessibleName(),
+              QStringLiteral("My hours"));
 }
 
 TEST_F(WorkTimeTrackerScreenTest, TabRunsFromTheMenuThroughTheTimerButtonsInReadingOrder)

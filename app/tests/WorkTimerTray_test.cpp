@@ -2,6 +2,7 @@
 #include "QorTestWaits.h"
 #include "qor/app/DesktopText.h"
 #include "qor/app/ScreenPalette.h"
+#include "qor/app/WorkHoursModel.h"
 #include "qor/app/WorkTimeTracker.h"
 #include "qor/app/WorkTimerTray.h"
 #include "qor/core/QorUnawaited.h"
@@ -9,6 +10,8 @@
 #include "support/Instants.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -149,6 +152,28 @@ TEST_F(WorkTimerTrayTest, ToolTipTellsTimeWorkedAndLeftInWholeMinutes)
     tray->retranslate();
     EXPECT_EQ(tray->toolTip(),
               QStringLiteral("Qor - work time tracker\nWerk gepauzeerd\nGewerkt: 07:46\nOverwerk: 00:04"));
+}
+
+TEST_F(WorkTimerTrayTest, ToolTipAddsTheWeeksTotalOfTheLogsAndTheRunningTimer)
+{
+    // Last week's Friday is not this week's.
+    ASSERT_TRUE(QDir(home.path()).mkpath(QStringLiteral("worklogs")));
+    QFile friday(home.filePath(QStringLiteral("worklogs/worklog_2026-02-27.txt")));
+    ASSERT_TRUE(friday.open(QIODevice::WriteOnly));
+    friday.write("START: 2026-02-27 08:00:00\nSTOP: 2026-02-27 16:00:00\n");
+    friday.close();
+    makeTray();
+    WorkHoursModel hours(
+        tracker, [this] { return now; }, [this] { return tracker.logFolder(); });
+    tray->showWeekOf(&hours);
+    ASSERT_TRUE(test::eventually([&] { return hours.loaded(); }));
+    EXPECT_EQ(tray->toolTip().section(QLatin1Char('\n'), -1), QStringLiteral("This week: 00:00 of 38:30"));
+
+    waitForResult(tracker.start());
+    tickAt(QTime(9, 30));
+    EXPECT_TRUE(test::eventually([&] {
+        return tray->toolTip().endsWith(QStringLiteral("\nThis week: 01:30 of 38:30"));
+    })) << tray->toolTip().toStdString();
 }
 
 TEST(WorkTimerTrayIcon, DrawnInTheScreensColoursWithAShapePerState)

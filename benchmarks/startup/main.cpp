@@ -7,8 +7,10 @@
 // Goals: the first frame within 1.4x the bare window's, peak memory within 12 MiB of the bare
 // window's, the running timer at most 0.15 % of one core, with the link at most 0.3 %. Last it
 // opens a select of 10,000 entries: at most 100 ms of processor time and 20 MiB more memory than
-// the closed select. With --check a missed goal is exit code 1.
+// the closed select. It also summarises five years of generated daily logs (1,300 files) as the
+// "My hours" page does: at most 100 ms of processor time. With --check a missed goal is exit code 1.
 #include "StandinPackageServer.h"
+#include "qor/app/WorkHoursSummary.h"
 #include "qor/app/WorkTimeTrackerEntry.h"
 #include "qor/local_services/DebianArchitecture.h"
 #include "qor/ui_kit/controls/QorSelect.h"
@@ -45,6 +47,9 @@ constexpr int kPopupEntries = 10000;
 constexpr double kPopupCpuGoalMs = 100.0;
 constexpr double kPopupMemoryGoalMiB = 20.0;
 constexpr double kLinkCpuGoalPercent = 0.3;
+// Five years of work days, Monday to Friday.
+constexpr int kLogFiles = 1300;
+constexpr double kSummaryCpuGoalMs = 100.0;
 // The version the stand-in package server offers: newer than any build.
 const QString kNewerVersion = QStringLiteral("99.0.0");
 // The update check asks five seconds after the window shows; the link is waited for this long.
@@ -352,6 +357,49 @@ QString processorLine(const QString& figure, const Sample& sample, double goalPe
         .arg(met ? QStringLiteral("met") : QStringLiteral("MISSED"));
 }
 
+// Writes kLogFiles daily logs of work days ending last Friday: a pause at noon on each, a night
+// shift every week, now and then a line a crash tore off.
+bool writeLogs(const QString& folder)
+{
+    QDate day = QDate::currentDate().addDays(-QDate::currentDate().dayOfWeek() - 2);
+    for (int written = 0; written < kLogFiles; day = day.addDays(-1)) {
+        if (day.dayOfWeek() > 5)
+            continue;
+        const QString date = day.toString(QStringLiteral("yyyy-MM-dd "));
+        const int minute = written % 50;
+        QString log = QStringLiteral("START: %1 08:%2:05\nPAUSE: %1 12:00:41\nRESUME: %1 12:31:09\n")
+                          .arg(date.trimmed(), QString::number(minute).rightJustified(2, u'0'));
+        log += day.dayOfWeek() == 3
+                   ? QStringLiteral("PAUSE: %1 16:40:00\nRESUME: %1 22:00:00\n").arg(date.trimmed())
+                   : QStringLiteral("STOP: %1 16:%2:30\n").arg(date.trimmed(), QString::number(10 + minute));
+        if (day.dayOfWeek() == 4)
+            log.prepend(QStringLiteral("STOP: %1 02:00:00\n").arg(date.trimmed()));
+        if (written % 97 == 0)
+            log += QStringLiteral("PAU");
+        QFile file(folder + QStringLiteral("/worklog_") + day.toString(QStringLiteral("yyyy-MM-dd")) +
+                   QStringLiteral(".txt"));
+        if (!file.open(QIODevice::WriteOnly) || file.write(log.toUtf8()) < 0)
+            return false;
+        ++written;
+    }
+    return true;
+}
+
+// The processor time of one summary of the generated logs, in ms; absent when they could not be
+// written or did not add up.
+std::optional<double> summariseLogs()
+{
+    const QTemporaryDir folder;
+    if (!folder.isValid() || !writeLogs(folder.path()))
+        return std::nullopt;
+    const qint64 used = processorMicroseconds();
+    const qor::WorkHoursSummary summary = qor::WorkHoursSummary::read(folder.path());
+    const double ms = double(processorMicroseconds() - used) / 1000.0;
+    if (!summary.firstDay() || summary.balance() == std::chrono::minutes::zero())
+        return std::nullopt;
+    return ms;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -427,6 +475,12 @@ int main(int argc, char** argv)
         out << "The running timer with the download link gave no measurement." << Qt::endl;
         return 2;
     }
+    const std::optional<double> summaryMs = summariseLogs();
+    if (!summaryMs) {
+        out << "The summary of the generated logs gave no measurement." << Qt::endl;
+        return 2;
+    }
+    const bool summaryMet = *summaryMs <= kSummaryCpuGoalMs;
     const bool timeMet = appMs <= kTimeFactorGoal * bareMs;
     const bool memoryMet = appMiB - bareMiB <= kMemoryGoalMiB;
     bool runningMet = false;
@@ -457,6 +511,14 @@ int main(int argc, char** argv)
                .arg(kPopupCpuGoalMs, 0, 'f', 0)
                .arg(kPopupMemoryGoalMiB, 0, 'f', 0)
                .arg(popupMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
+    out << QStringLiteral("summary of %1 daily logs: %2 ms of processor time, goal at most %3 ms: %4\n")
+               .arg(kLogFiles)
+               .arg(*summaryMs, 0, 'f', 1)
+               .arg(kSummaryCpuGoalMs, 0, 'f', 0)
+               .arg(summaryMet ? QStringLiteral("met") : QStringLiteral("MISSED"));
     out.flush();
-    return parser.isSet(checkOption) && !(timeMet && memoryMet && runningMet && linkMet && popupMet) ? 1 : 0;
+    return parser.isSet(checkOption) &&
+                   !(timeMet && memoryMet && runningMet && linkMet && popupMet && summaryMet)
+               ? 1
+               : 0;
 }

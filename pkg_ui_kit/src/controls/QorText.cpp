@@ -365,6 +365,12 @@ void QorText::setDimmed(bool dimmed)
     child()->update();
 }
 
+void QorText::setColor(const QColor& color)
+{
+    _style = _style.value_or(QorTextStyle{}).merge({.color = color});
+    child()->update();
+}
+
 QorTextStyle QorText::effectiveStyle() const
 {
     QorTextStyle style = QorDefaultTextStyle::of(this);

@@ -61,6 +61,9 @@ public:
     const std::optional<QString>& sessionStartTime() const { return _sessionStartTime; }
     const std::optional<QString>& sessionDate() const { return _sessionDate; }
 
+    // The folder of the daily logs; made by the first write, not by asking.
+    QString logFolder() const;
+
     void initialize();
     QCoro::Task<> start();
     QCoro::Task<> pause();

@@ -26,6 +26,7 @@ class QorText;
 class QorUiText;
 class QorValuesNotifier;
 class ScreenPalette;
+class WorkHoursModel;
 
 // The one working screen: the work timer's card, statistics, overtime warning, buttons and
 // status line, with the employee and operation chosen in the drawer. It owns its work timer
@@ -91,6 +92,7 @@ private:
     QorButton* _accessible(QorButton* button, const QString& name);
     QWidget* _buildDrawer();
     QWidget* _buildDrawerMenuButton();
+    void _openMyHours();
 
     QCoro::Task<> ON_Start();
     QCoro::Task<> ON_Pause();
@@ -123,6 +125,8 @@ private:
     std::unique_ptr<QorValuesNotifier> _trackerValuesNotifier;
     // The tray icon and the work-day notification; they observe the timer.
     std::unique_ptr<DesktopPresence> _presence;
+    // The hours of the daily logs, for "My hours" and the tray; made with the tray.
+    std::unique_ptr<WorkHoursModel> _hours;
     // The column the overtime warning joins when it is built after the first frame.
     QPointer<QWidget> _content;
     QPointer<QorScaffold> _scaffold;

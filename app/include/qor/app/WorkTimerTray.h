@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <chrono>
@@ -18,6 +19,7 @@ class QMenu;
 namespace qor {
 
 class DesktopText;
+class WorkHoursModel;
 class WorkTimeTracker;
 
 // The work timer in the desktop's system tray: an icon in the colour of the timer's state, a
@@ -49,6 +51,8 @@ public:
 
     // Takes the texts again, after the locale changed.
     void retranslate();
+    // Adds the week's total from hours to the tooltip.
+    void showWeekOf(WorkHoursModel* hours);
 
     // The screen's colours: the Start button's green, the Pause orange, grey while idle.
     static QColor stateColor(WorkState state);
@@ -64,6 +68,7 @@ private:
     void _updateToolTip();
 
     WorkTimeTracker& _tracker;
+    QPointer<WorkHoursModel> _hours;
     Actions _actions;
     Texts _texts;
     std::unique_ptr<QMenu> _menu;
@@ -80,6 +85,7 @@ private:
         WorkState state;
         std::chrono::minutes worked;
         bool overtime;
+        std::optional<std::chrono::minutes> week;
         bool operator==(const ToolTipFacts&) const = default;
     };
     std::optional<ToolTipFacts> _toolTipFacts;

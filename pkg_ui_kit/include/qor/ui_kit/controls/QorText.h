@@ -31,6 +31,8 @@ public:
     const std::optional<int>& maxLines() const { return _maxLines; }
     bool isDimmed() const { return _dimmed; }
     void setDimmed(bool dimmed);
+    // Draws the text in color from now on, over whatever its style said.
+    void setColor(const QColor& color);
     // The opaque colour the text lies on, where it lies on one: the text then fills its own
     // background with it, so that a new text repaints nothing beneath it, as a ticking clock's
     // would every second. A see-through colour is not taken.

@@ -30,6 +30,8 @@ public:
     // The bottom page; replaces an earlier one.
     void setHome(QWidget* home);
     void setRoutes(std::map<QString, QorRouteBuilder> routes);
+    // Adds or replaces one route, for a page the home page brings along.
+    void setRoute(const QString& name, QorRouteBuilder builder) { _routes[name] = std::move(builder); }
 
     // Shows the page of route `name` on top; completes when that page has been popped.
     // An unknown name is a programming error (std::invalid_argument).
