@@ -1,7 +1,7 @@
 #include "QorScreenshotFolder.h"
 #include "QorTestWaits.h"
 #include "qor/app/DesktopPresence.h"
-#include "qor/app/DesktopText.h"
+#include "qor/app/QorAppBinding.h"
 #include "qor/app/ScreenPalette.h"
 #include "qor/app/WorkTimeTrackerScreen.h"
 #include "qor/core/QorAtomicFile.h"
@@ -44,8 +44,8 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -199,7 +199,7 @@ protected:
             [this] { return now; });
         QWidget* tree =
             new QorApp(QStringLiteral("Qor - work time tracker"), new QorMinSizeContainer(screen, 455, 665),
-                       {QorUiText::delegate(), DesktopText::delegate()});
+                       {QorUiText::delegate(), QorAppBinding::translations()});
         tree = provide<QorBuildVersion>(tree, [](QWidget*) { return QorBuildVersion::current(); });
         tree = provide<QorScaffoldModel>(tree, [](QWidget* position) {
             return std::make_unique<QorScaffoldModel>(
@@ -465,7 +465,8 @@ TEST_F(WorkTimeTrackerScreenTest, EveryTextShownCanBeReadByAScreenReader)
         EXPECT_EQ(readable->text(QAccessible::Name), text->text());
         // A ticking clock would drown out everything else if every second were told.
         if (QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d$")).match(text->text()).hasMatch()) {
-            EXPECT_EQ(text->announcedAtMostEvery(), std::chrono::minutes(1)) << text->objectName().toStdString();
+            EXPECT_EQ(text->announcedAtMostEvery(), std::chrono::minutes(1))
+                << text->objectName().toStdString();
         }
         ++read;
     }

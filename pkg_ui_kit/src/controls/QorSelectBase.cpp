@@ -3,12 +3,14 @@
 #include "controls/QorKeyboardFocus.h"
 #include "controls/QorKitStyle.h"
 #include "controls/QorSelectEntryList.h"
+#include "controls/QorSelectPopup.h"
 #include "qor/core_ui/ColorExtension.h"
 #include "qor/state/QorBareLayout.h"
 #include "qor/state/ReadContext.h"
 #include "qor/ui_kit/controls/QorDisabled.h"
 #include "qor/ui_kit/controls/QorKitButton.h"
 #include "qor/ui_kit/controls/QorSelectItemButtonBase.h"
+#include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/theme/QorAppBarThemeModifier.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
 #include "qor/ui_kit/theme/QorViewContext.h"
@@ -107,26 +109,6 @@ private:
     bool _keyboardFocus = false;
 };
 
-// The popup's window: a popover card with a thin border.
-class QorSelectPopup : public QWidget
-{
-public:
-    explicit QorSelectPopup(QWidget* owner) : QWidget(owner, Qt::Popup | Qt::FramelessWindowHint)
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-        setObjectName(QStringLiteral("select.popup"));
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { QorKitStyle::cutToCard(this, colorScheme(this).popover); }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        const QorColorScheme scheme = colorScheme(this);
-        QorKitStyle::paintCard(this, scheme.popover, scheme.border);
-    }
-};
-
 } // namespace
 
 QorSelectBase::QorSelectBase(bool disabled, QWidget* parent) : QWidget(parent), _disabled(disabled)
@@ -150,10 +132,24 @@ void QorSelectBase::setDisabled(bool disabled)
     _area->setDisabled(disabled);
 }
 
+void QorSelectBase::setPlaceholder(const QString& placeholder)
+{
+    if (_placeholder == placeholder)
+        return;
+    _placeholder = placeholder;
+    refreshValue();
+}
+
 void QorSelectBase::refreshValue()
 {
     delete _valueView;
     _valueView = buildValueView(_field);
+    if (!_valueView && !_placeholder.isEmpty()) {
+        auto* placeholder =
+            new QorText(_placeholder, QorTextStyle{.color = colorScheme(this).mutedForeground});
+        placeholder->setObjectName(QStringLiteral("select.placeholder"));
+        _valueView = placeholder;
+    }
     static_cast<QorSelectField*>(_field)->setValueView(_valueView);
 }
 
@@ -163,10 +159,14 @@ void QorSelectBase::openPopup()
         return;
     auto* popup = new QorSelectPopup(this);
     _popup = popup;
+    // Read as the list of the field that opened it.
+    popup->setAccessibleName(_field->accessibleName());
 
     const std::size_t count = entryCount();
-    const auto makeEntry = [this](std::size_t index) {
+    const std::optional<std::size_t> chosen = chosenIndex();
+    const auto makeEntry = [this, chosen](std::size_t index) {
         QorSelectItemButtonBase* entry = buildEntry(index);
+        entry->setChosen(index == chosen);
         connect(entry, &QorSelectItemButtonBase::chosen, this, [this, index] {
             closePopup();
             entryChosen(index);
@@ -254,13 +254,16 @@ void QorSelectBase::openPopup()
     // Asked before the popup shows and takes the focus from the field.
     const bool fromKeyboard = static_cast<QorSelectField*>(_field)->hasKeyboardFocus();
     popup->show();
-    // The keyboard goes on in the list (arrows and Tab move, Enter or Space chooses, Escape
-    // closes); opened from the keyboard, the entry shows it has the focus.
+    // The keyboard goes on in the list from the chosen entry (arrows and Tab move, Enter or Space
+    // chooses, Escape closes); opened from the keyboard, the entry shows it has the focus.
     const Qt::FocusReason reason = fromKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason;
-    if (longList)
-        longList->focusEntry(0, reason);
-    else if (!entries.empty())
-        entries.front()->kitButton()->setFocus(reason);
+    const std::size_t first = chosen.value_or(0);
+    if (longList) {
+        longList->focusEntry(first, reason);
+    } else if (first < entries.size()) {
+        scroll->ensureWidgetVisible(entries[first], 0, 0);
+        entries[first]->kitButton()->setFocus(reason);
+    }
 }
 
 void QorSelectBase::closePopup()

@@ -17,7 +17,6 @@ class QMenu;
 
 namespace qor {
 
-class DesktopText;
 class WorkTimeTracker;
 
 // The work timer in the desktop's system tray: an icon in the colour of the timer's state, a
@@ -36,9 +35,7 @@ public:
         std::function<void()> showWindow;
         std::function<void()> about;
     };
-    using Texts = std::function<const DesktopText&()>;
-
-    WorkTimerTray(WorkTimeTracker& tracker, Actions actions, Texts texts,
+    WorkTimerTray(WorkTimeTracker& tracker, Actions actions,
                   bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable(), QObject* parent = nullptr);
     ~WorkTimerTray() override;
 
@@ -65,7 +62,6 @@ private:
 
     WorkTimeTracker& _tracker;
     Actions _actions;
-    Texts _texts;
     std::unique_ptr<QMenu> _menu;
     QAction* _start;
     QAction* _pause;
