@@ -24,6 +24,7 @@
 #include "qor/ui_kit/controls/QorSelect.h"
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/localization/QorLocalizations.h"
+#include "qor/ui_kit/scroll/QorScrollBarStyle.h"
 #include "qor/ui_kit/shell/QorAppBar.h"
 #include "qor/ui_kit/shell/QorScaffold.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
@@ -38,6 +39,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -62,6 +64,8 @@ using Operation = EmployeesGetEmployeeInfoResponseOperation;
 
 const QColor kWhite = QColor::fromRgba(0xFFFFFFFF);
 constexpr int kGap = 10;
+// Around the body's column and beside the notices.
+constexpr int kInset = 20;
 constexpr int kStatisticSpacing = 3; // 2.5 rounded to whole pixels
 constexpr int kCardInset = 12;
 // A screen reader hears a ticking clock change at most this often; it can read it at any time.
@@ -394,15 +398,12 @@ void WorkTimeTrackerScreen::_build()
     items->addWidget(_buildControlButtons());
     items->addWidget(_buildStatusIndicator());
     items->addWidget(_buildSelectionHint(content));
-    items->addWidget(_buildTimeNotice());
-    items->addWidget(_buildBookingNotice());
-    items->addWidget(_buildFileNotice());
 
-    // From the top, not centred: a notice that appears below the status line then moves none of
-    // the buttons above it under the pointer, and fits the default window without scrolling.
+    // From the top, not centred: what appears below the status line moves none of the buttons
+    // above it under the pointer.
     auto* inset = new QWidget;
     auto* column = bareColumn(inset);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(kInset, kInset, kInset, kInset);
     column->addWidget(content);
     column->addStretch();
 
@@ -421,6 +422,27 @@ void WorkTimeTrackerScreen::_build()
     body->viewport()->setAutoFillBackground(false);
     inset->setAutoFillBackground(false);
     body->setWidget(inset);
+    QorScrollBarStyle::apply(body->verticalScrollBar(), colorScheme(this));
+    // The scroll bar takes its width from the right inset while it shows, so that nothing in the
+    // column moves sideways when it comes or goes.
+    connect(body->verticalScrollBar(), &QScrollBar::rangeChanged, column, [column](int, int maximum) {
+        column->setContentsMargins(kInset, kInset, maximum > 0 ? kInset - QorScrollBarStyle::kWidth : kInset,
+                                   kInset);
+    });
+
+    // Below the scrolling column, always in view: a notice that appears there shortens the column
+    // and moves nothing in it, and is seen whatever the column holds (overtime, a longer language).
+    auto* notices = new QWidget;
+    notices->setObjectName(QStringLiteral("body.notices"));
+    auto* noticeItems = bareColumn(notices, kGap);
+    noticeItems->setContentsMargins(kInset, 0, kInset, 5);
+    noticeItems->addWidget(_buildTimeNotice());
+    noticeItems->addWidget(_buildBookingNotice());
+    noticeItems->addWidget(_buildFileNotice());
+    auto* page = new QWidget;
+    auto* pageItems = bareColumn(page);
+    pageItems->addWidget(body, 1);
+    pageItems->addWidget(notices);
 
     auto* footer = new QWidget;
     footer->setObjectName(QStringLiteral("footer"));
@@ -430,7 +452,7 @@ void WorkTimeTrackerScreen::_build()
     footerRow->addWidget(new QorBuildVersionText);
 
     auto* appBar = new QorAppBar(QorText::nowrap(QorAppBinding::kTitle), {_buildDrawerMenuButton()});
-    auto* scaffold = new QorScaffold(body, {appBar}, {footer}, nullptr, Qt::AlignTop | Qt::AlignHCenter,
+    auto* scaffold = new QorScaffold(page, {appBar}, {footer}, nullptr, Qt::AlignTop | Qt::AlignHCenter,
                                      QorScaffold::kDefaultDuration);
     scaffold->setObjectName(QStringLiteral("screenScaffold"));
     _scaffold = scaffold;
@@ -700,7 +722,7 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
     items->addWidget(lines, 1, Qt::AlignVCenter);
     auto* retryLabel = new QorText(QString());
     auto* retry = new QorButton(
-        QorButtonMode::filled, retryLabel, [this] { startUnawaited(_tracker->retryBookings()); }, false,
+        QorButtonMode::filled, retryLabel, [this, card] { startUnawaited(_retryBookings(card)); }, false,
         nullptr, red.shade(600));
     retry->setObjectName(QStringLiteral("bookingNotice.retry"));
     // Any failure may stay however often it is retried: without a way past it, every later
@@ -970,7 +992,9 @@ QorButton* WorkTimeTrackerScreen::_buildActionButton(const ScreenPalette& palett
 
 QorButton* WorkTimeTrackerScreen::_accessible(QorButton* button, const QString& name)
 {
-    button->kitButton()->setAccessibleName(name);
+    // Qt tells every setting of a name as a change; a refresh that keeps it says nothing.
+    if (button->kitButton()->accessibleName() != name)
+        button->kitButton()->setAccessibleName(name);
     return button;
 }
 
@@ -1012,6 +1036,19 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
     QorAlertDialog* dialog = _openQuestion(QStringLiteral("resetDialog"), title, titleText, content, tr("No"),
                                            tr("Yes"), [this] { startUnawaited(_tracker->reset()); });
     co_await QorNextSignal(dialog, &QDialog::finished);
+}
+
+QCoro::Task<> WorkTimeTrackerScreen::_retryBookings(QWidget* notice)
+{
+    QPointer<QWidget> shown(notice);
+    const std::optional<MultipressBookingFailure> before = _tracker->bookingFailure.value();
+    co_await _tracker->retryBookings();
+    // The same failure again changes neither the value nor the notice's name; the user who asked
+    // is told all the same. Another failure has been told by the notice itself.
+    if (shown && before && _tracker->bookingFailure.value() == before) {
+        QAccessibleEvent retold(shown.data(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&retold);
+    }
 }
 
 QCoro::Task<> WorkTimeTrackerScreen::_confirmSkip()
@@ -1116,7 +1153,8 @@ QWidget* WorkTimeTrackerScreen::_buildDrawerField(QorSelectBase* select, const c
     _followTexts(field, [select, caption, label, placeholder] {
         caption->setText(tr(label));
         // A screen reader names the field as the label does and reads the chosen record with it.
-        select->field()->setAccessibleName(caption->text());
+        if (select->field()->accessibleName() != caption->text())
+            select->field()->setAccessibleName(caption->text());
         select->setPlaceholder(tr(placeholder));
     });
     return field;

@@ -4,13 +4,13 @@
 #include "controls/QorKitStyle.h"
 #include "controls/QorSelectEntryList.h"
 #include "controls/QorSelectPopup.h"
-#include "qor/core_ui/ColorExtension.h"
 #include "qor/state/QorBareLayout.h"
 #include "qor/state/ReadContext.h"
 #include "qor/ui_kit/controls/QorDisabled.h"
 #include "qor/ui_kit/controls/QorKitButton.h"
 #include "qor/ui_kit/controls/QorSelectItemButtonBase.h"
 #include "qor/ui_kit/controls/QorText.h"
+#include "qor/ui_kit/scroll/QorScrollBarStyle.h"
 #include "qor/ui_kit/theme/QorAppBarThemeModifier.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
 #include "qor/ui_kit/theme/QorViewContext.h"
@@ -180,13 +180,7 @@ void QorSelectBase::openPopup()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
-    // A thin, flat scroll bar: a rounded, half-muted thumb, no arrows and no groove.
-    scroll->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical { width: 10px; background: transparent; margin: 4px 2px 4px 0; }"
-                       "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 24px; }"
-                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-                       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
-            .arg(scaleAlpha(colorScheme(this).mutedForeground, 0.4).name(QColor::HexArgb)));
+    QorScrollBarStyle::apply(scroll->verticalScrollBar(), colorScheme(this));
     QorSelectEntryList* longList = nullptr;
     std::vector<QorSelectItemButtonBase*> entries;
     QWidget* list;

@@ -99,6 +99,9 @@ private:
     QCoro::Task<> ON_Pause();
     QCoro::Task<> ON_Resume();
     QCoro::Task<> _showResetDialog();
+    // Retry on the booking notice: sends the waiting bookings again, and tells screen readers
+    // again when they fail as before.
+    QCoro::Task<> _retryBookings(QWidget* notice);
     // Asks before the failed booking is given up, naming its transition and time.
     QCoro::Task<> _confirmSkip();
     // Opens a modal question over the screen: `no` closes it, `yes` closes it and runs onYes.
