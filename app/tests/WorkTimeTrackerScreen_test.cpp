@@ -1242,7 +1242,8 @@ TEST_P(WorkTimeTrackerScreenInLanguage, Screenshots)
     const QString suffix = locale == QLatin1String("en_US") ? QString() : QStringLiteral("-nl");
     const auto shoot = [&](const QString& name) {
         QMetaObject::invokeMethod(part<QTimer>(QStringLiteral("statistics.estimatedStop.tick")), "timeout");
-        QCoreApplication::processEvents();
+        // Every layout the change asked for, however many turns it takes.
+        settle();
         QPixmap shot = window->grab();
         QPainter painter(&shot);
         // The windows over the screen: the dialog, an open select's list.
@@ -1257,6 +1258,12 @@ TEST_P(WorkTimeTrackerScreenInLanguage, Screenshots)
         painter.end();
         EXPECT_TRUE(shot.save(pictures.filePath(name + suffix + QStringLiteral(".png"))))
             << name.toStdString();
+        // No text shown is cut short of the lines it wraps into.
+        for (const QorText* text : window->findChildren<QorText*>()) {
+            if (text->isVisible() && text->hasHeightForWidth())
+                EXPECT_GE(text->height(), text->heightForWidth(text->width()))
+                    << name.toStdString() << ": " << text->text().toStdString();
+        }
         return shot.toImage();
     };
     // A card's fill just inside its top edge, clear of the rounded corners and the content.
