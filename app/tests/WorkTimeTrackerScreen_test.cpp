@@ -1409,6 +1409,20 @@ TEST_P(WorkTimeTrackerScreenInLanguage, Screenshots)
     ASSERT_TRUE(waitUntil([&] { return employees->popup() && employees->popup()->isVisible(); }));
     shoot(QStringLiteral("select-open"));
     employees->closePopup();
+
+    // Nothing chosen: the selects show what to choose, and so does the line below the status.
+    tracker->selectedEmployeeId.setValue(0);
+    tracker->selectedOperationId.setValue(0);
+    shoot(QStringLiteral("drawer-nothing-chosen"));
+    EXPECT_TRUE(employees->field()->findChild<QorText*>(QStringLiteral("select.placeholder"))->isVisible());
+    part<QorScaffold>(QStringLiteral("screenScaffold"))->closeDrawer();
+    ASSERT_TRUE(waitUntil([&] {
+        const auto* slide = drawer->findChild<QAbstractAnimation*>();
+        return !part<QorScaffold>(QStringLiteral("screenScaffold"))->model().isDrawerOpen() &&
+               (!slide || slide->state() == QAbstractAnimation::Stopped);
+    }));
+    shoot(QStringLiteral("nothing-chosen"));
+    EXPECT_TRUE(part(QStringLiteral("selectionHint"))->isVisible());
 }
 
 } // namespace
