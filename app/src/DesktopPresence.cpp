@@ -23,13 +23,6 @@ template <class T> T* above(QWidget* position)
     return nullptr;
 }
 
-// The texts of the screen's localization scope, read when needed so they follow the locale.
-// The screen is shown before the frame loads its texts: until then the fallback language.
-std::function<const DesktopText&()> textsAt(QWidget* screen)
-{
-    return [screen]() -> const DesktopText& { return DesktopText::orFallbackOf(screen); };
-}
-
 // Showing the window and the about page reach the window and the frame around `screen`.
 std::function<void()> showAbout(QWidget* screen)
 {
@@ -47,27 +40,25 @@ std::function<void()> showAbout(QWidget* screen)
 DesktopPresence::DesktopPresence(WorkTimeTracker& tracker, QWidget* screen, QorClock clock,
                                  std::function<void()> start, std::function<void()> pause,
                                  std::function<void()> resume)
-    : _notice(tracker, _notifier, textsAt(screen), std::move(clock)),
-      _tray(tracker,
-            WorkTimerTray::Actions{
-                .start = std::move(start),
-                .pause = std::move(pause),
-                .resume = std::move(resume),
-                .showWindow = [] { startUnawaited(QorWindowManager::instance().show()); },
-                .about = showAbout(screen),
-            },
-            textsAt(screen))
+    : _notice(tracker, _notifier, std::move(clock)),
+      _tray(tracker, WorkTimerTray::Actions{
+                         .start = std::move(start),
+                         .pause = std::move(pause),
+                         .resume = std::move(resume),
+                         .showWindow = [] { startUnawaited(QorWindowManager::instance().show()); },
+                         .about = showAbout(screen),
+                     })
 {
     // A question about time reaches a user who is away from the window too, and can be answered
     // there.
-    tracker.question.addListener(&_notice, [this, &tracker, texts = textsAt(screen)] {
+    tracker.question.addListener(&_notice, [this, &tracker] {
         const auto& question = tracker.question.value();
         if (!question) {
             _notifier.withdrawQuestion();
             return;
         }
-        const WorkTimeQuestionText asked = WorkTimeQuestionText::of(*question, texts());
-        _notifier.ask(texts().checkYourTime(), asked.question,
+        const WorkTimeQuestionText asked = WorkTimeQuestionText::of(*question);
+        _notifier.ask(DesktopText::checkYourTime(), asked.question,
                       {{asked.keep, [&tracker] { tracker.keepCounting(); }},
                        {asked.pause, [&tracker] { startUnawaited(tracker.pauseAtQuestion()); }}});
     });

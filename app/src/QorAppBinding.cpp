@@ -3,10 +3,18 @@
 #include "qor/core/QorStringExtension.h"
 #include "qor/core_ui/IApplication.h"
 #include "qor/core_ui/QorPreferenceTypeError.h"
+#include "qor/ui_kit/localization/QorTranslationDelegate.h"
 #include "qor/ui_kit/shell/QorWindowManager.h"
 #include "qor/ui_kit/theme/QorFonts.h"
 
 namespace qor {
+
+std::shared_ptr<const QorLocalizationsDelegate> QorAppBinding::translations()
+{
+    static const auto instance = std::make_shared<const QorTranslationDelegate>(
+        QStringLiteral(":/qor/translations"), QStringLiteral("qor"));
+    return instance;
+}
 
 QCoro::Task<> QorAppBinding::initCommon()
 {

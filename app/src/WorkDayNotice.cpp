@@ -11,10 +11,10 @@
 
 namespace qor {
 
-WorkDayNotice::WorkDayNotice(WorkTimeTracker& tracker, DesktopNotifier& notifier, Texts texts, QorClock clock,
+WorkDayNotice::WorkDayNotice(WorkTimeTracker& tracker, DesktopNotifier& notifier, QorClock clock,
                              QorKeyValueStore store, QObject* parent)
-    : QObject(parent), _tracker(tracker), _notifier(notifier), _texts(std::move(texts)),
-      _clock(std::move(clock)), _store(std::move(store))
+    : QObject(parent), _tracker(tracker), _notifier(notifier), _clock(std::move(clock)),
+      _store(std::move(store))
 {
     // A state file read in overtime also sets the flag, but paused: only a running timer crosses.
     _tracker.overtimeReached.addListener(this, [this] {
@@ -30,9 +30,8 @@ QCoro::Task<> WorkDayNotice::ON_WorkDayDone()
     if (_notifiedDate == date)
         co_return;
     _notifiedDate = date;
-    const DesktopText& texts = _texts();
-    const QString summary = texts.workDayComplete();
-    const QString body = texts.workDayCompleteBody(hoursMinutes(_tracker.elapsedTime.value()));
+    const QString summary = DesktopText::workDayComplete();
+    const QString body = DesktopText::workDayCompleteBody(hoursMinutes(_tracker.elapsedTime.value()));
 
     QPointer<WorkDayNotice> self(this);
     // The frame keeps its own handle: the notice may be gone while the store works.

@@ -20,8 +20,9 @@ static_assert(WorkHoursSummary::kWorkDay == WorkTimeTracker::kWorkDay,
 WorkHoursModel::WorkHoursModel(WorkTimeTracker& tracker, QorClock clock, std::function<QString()> logFolder)
     : _tracker(tracker), _clock(std::move(clock)), _logFolder(std::move(logFolder))
 {
-    // Every transition adds a line to the logs.
-    _tracker.state.addListener(this, [this] { reload(); });
+    // Every transition adds a line to the logs, after it tells its new state: read once it has.
+    _tracker.state.addListener(
+        this, [this] { QMetaObject::invokeMethod(this, &WorkHoursModel::reload, Qt::QueuedConnection); });
     _tracker.elapsedTime.addListener(this, [this] {
         if (_loaded && _followTimer())
             notifyListeners();

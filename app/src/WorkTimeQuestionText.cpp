@@ -9,13 +9,13 @@ QString timeOfDay(QorInstant instant)
     return toLocalDateTime(instant).toString(QStringLiteral("HH:mm"));
 }
 
-WorkTimeQuestionText WorkTimeQuestionText::of(const WorkTimeQuestion& question, const DesktopText& texts)
+WorkTimeQuestionText WorkTimeQuestionText::of(const WorkTimeQuestion& question)
 {
-    const QString pause = texts.pauseAt(timeOfDay(question.pauseAt));
+    const QString pause = DesktopText::pauseAt(timeOfDay(question.pauseAt));
     if (question.kind == WorkTimeQuestion::Kind::slept)
-        return {texts.sleptWhileRunning(timeOfDay(question.since), timeOfDay(question.until)),
-                texts.countAsWork(), pause};
-    return {texts.ranSince(timeOfDay(question.since)), texts.keepRunning(), pause};
+        return {DesktopText::sleptWhileRunning(timeOfDay(question.since), timeOfDay(question.until)),
+                DesktopText::countAsWork(), pause};
+    return {DesktopText::ranSince(timeOfDay(question.since)), DesktopText::keepRunning(), pause};
 }
 
 } // namespace qor

@@ -1,6 +1,5 @@
 #include "qor/app/WorkTimeTrackerApp.h"
 
-#include "qor/app/DesktopText.h"
 #include "qor/app/QorAppBinding.h"
 #include "qor/app/WorkTimeTrackerScreen.h"
 #include "qor/core/QorBuildVersion.h"
@@ -73,9 +72,9 @@ WorkTimeTrackerApp::WorkTimeTrackerApp(QWidget* parent) : QWidget(parent)
                 auto* home = new QorMinSizeContainer(screen, QorAppBinding::kMinimumSize.width(),
                                                      QorAppBinding::kMinimumSize.height(),
                                                      QStringLiteral("minSizeContainer"));
-                *frame =
-                    new QorApp(QorAppBinding::kTitle, home, {QorUiText::delegate(), DesktopText::delegate()},
-                               QorCustomerTheme::neutral);
+                *frame = new QorApp(QorAppBinding::kTitle, home,
+                                    {QorUiText::delegate(), QorAppBinding::translations()},
+                                    QorCustomerTheme::neutral);
                 (*frame)->setCloseGuard([screen = QPointer(screen)] { return prepareToClose(screen); });
             }
             return frame->data();

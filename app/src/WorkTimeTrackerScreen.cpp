@@ -10,8 +10,8 @@
 #include "qor/app/WorkTimeQuestionText.h"
 #include "qor/core/QorDebugPrint.h"
 #include "qor/core/QorFileError.h"
-#include "qor/core/QorPaths.h"
 #include "qor/core/QorNextSignal.h"
+#include "qor/core/QorPaths.h"
 #include "qor/core/QorStringExtension.h"
 #include "qor/core/QorUnawaited.h"
 #include "qor/state/QorBareLayout.h"
@@ -27,7 +27,7 @@
 #include "qor/ui_kit/controls/QorSelect.h"
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/localization/QorLocalizations.h"
-#include "qor/ui_kit/localization/QorUiText.h"
+#include "qor/ui_kit/scroll/QorScrollBarStyle.h"
 #include "qor/ui_kit/shell/QorAppBar.h"
 #include "qor/ui_kit/shell/QorScaffold.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
@@ -41,6 +41,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,6 +67,8 @@ using Operation = EmployeesGetEmployeeInfoResponseOperation;
 
 const QColor kWhite = QColor::fromRgba(0xFFFFFFFF);
 constexpr int kGap = 10;
+// Around the body's column and beside the notices.
+constexpr int kInset = 20;
 constexpr int kStatisticSpacing = 3; // 2.5 rounded to whole pixels
 constexpr int kCardInset = 12;
 // A screen reader hears a ticking clock change at most this often; it can read it at any time.
@@ -81,23 +84,6 @@ QString clockText(microseconds duration)
 {
     return joinTime(duration_cast<hours>(duration).count(), duration_cast<minutes>(duration).count() % 60,
                     duration_cast<seconds>(duration).count() % 60);
-}
-
-// A text set where the frame has loaded it; English before that or outside a frame.
-template <class Texts>
-const Texts& textsOf(const QWidget* position, std::shared_ptr<const Texts> (*lookup)(const QLocale&))
-{
-    try {
-        return Texts::of(position);
-    } catch (const std::logic_error&) {
-        static const auto english = lookup(QLocale(QLocale::English, QLocale::UnitedStates));
-        return *english;
-    }
-}
-
-const QorUiText& uiTextOf(const QWidget* position)
-{
-    return textsOf(position, &lookupQorUiText);
 }
 
 // The path as the user knows it, the home folder as "~".
@@ -204,7 +190,7 @@ private:
 
 // A select over one of the connector's lists whose chosen value is the record with the selected id.
 template <class T>
-QorSelectBase* recordSelect(const QString& name, const QString& spokenName,
+QorSelectBase* recordSelect(const QString& name,
                             QorValueNotifier<std::shared_ptr<const std::vector<T>>>& list,
                             QorValueNotifier<qint64>& selectedId, std::optional<qint64> T::*identity,
                             std::optional<QString> T::*text, std::function<void(std::optional<T>)> onChange)
@@ -226,8 +212,6 @@ QorSelectBase* recordSelect(const QString& name, const QString& spokenName,
         [onChange](const std::optional<T>& value) { onChange(value); });
     select->setObjectName(name);
     select->setMinimumWidth(220);
-    // A screen reader names the field it reaches and reads the chosen record with it.
-    select->field()->setAccessibleName(spokenName);
     const auto show = [select, chosen, textOf] {
         const std::optional<T> value = chosen();
         select->setValue(value);
@@ -253,13 +237,13 @@ StatusLook statusLook(WorkState state)
 {
     switch (state) {
     case WorkState::running:
-        return {ScreenPalette::green, QorIcons::playCircle, QStringLiteral("Currently working")};
+        return {ScreenPalette::green, QorIcons::playCircle, DesktopText::working()};
     case WorkState::paused:
-        return {ScreenPalette::orange, QorIcons::pauseCircle, QStringLiteral("Work paused")};
+        return {ScreenPalette::orange, QorIcons::pauseCircle, DesktopText::paused()};
     case WorkState::idle:
         break;
     }
-    return {ScreenPalette::gray, QorIcons::info, QStringLiteral("Ready to start working")};
+    return {ScreenPalette::gray, QorIcons::info, DesktopText::readyToStart()};
 }
 
 template <class T>
@@ -419,15 +403,12 @@ void WorkTimeTrackerScreen::_build()
     items->addWidget(_buildControlButtons());
     items->addWidget(_buildStatusIndicator());
     items->addWidget(_buildSelectionHint(content));
-    items->addWidget(_buildTimeNotice());
-    items->addWidget(_buildBookingNotice());
-    items->addWidget(_buildFileNotice());
 
-    // From the top, not centred: a notice that appears below the status line then moves none of
-    // the buttons above it under the pointer, and fits the default window without scrolling.
+    // From the top, not centred: what appears below the status line moves none of the buttons
+    // above it under the pointer.
     auto* inset = new QWidget;
     auto* column = bareColumn(inset);
-    column->setContentsMargins(20, 20, 20, 20);
+    column->setContentsMargins(kInset, kInset, kInset, kInset);
     column->addWidget(content);
     column->addStretch();
 
@@ -446,6 +427,27 @@ void WorkTimeTrackerScreen::_build()
     body->viewport()->setAutoFillBackground(false);
     inset->setAutoFillBackground(false);
     body->setWidget(inset);
+    QorScrollBarStyle::apply(body->verticalScrollBar(), colorScheme(this));
+    // The scroll bar takes its width from the right inset while it shows, so that nothing in the
+    // column moves sideways when it comes or goes.
+    connect(body->verticalScrollBar(), &QScrollBar::rangeChanged, column, [column](int, int maximum) {
+        column->setContentsMargins(kInset, kInset, maximum > 0 ? kInset - QorScrollBarStyle::kWidth : kInset,
+                                   kInset);
+    });
+
+    // Below the scrolling column, always in view: a notice that appears there shortens the column
+    // and moves nothing in it, and is seen whatever the column holds (overtime, a longer language).
+    auto* notices = new QWidget;
+    notices->setObjectName(QStringLiteral("body.notices"));
+    auto* noticeItems = bareColumn(notices, kGap);
+    noticeItems->setContentsMargins(kInset, 0, kInset, 5);
+    noticeItems->addWidget(_buildTimeNotice());
+    noticeItems->addWidget(_buildBookingNotice());
+    noticeItems->addWidget(_buildFileNotice());
+    auto* page = new QWidget;
+    auto* pageItems = bareColumn(page);
+    pageItems->addWidget(body, 1);
+    pageItems->addWidget(notices);
 
     auto* footer = new QWidget;
     footer->setObjectName(QStringLiteral("footer"));
@@ -455,7 +457,7 @@ void WorkTimeTrackerScreen::_build()
     footerRow->addWidget(new QorBuildVersionText);
 
     auto* appBar = new QorAppBar(QorText::nowrap(QorAppBinding::kTitle), {_buildDrawerMenuButton()});
-    auto* scaffold = new QorScaffold(body, {appBar}, {footer}, nullptr, Qt::AlignTop | Qt::AlignHCenter,
+    auto* scaffold = new QorScaffold(page, {appBar}, {footer}, nullptr, Qt::AlignTop | Qt::AlignHCenter,
                                      QorScaffold::kDefaultDuration);
     scaffold->setObjectName(QStringLiteral("screenScaffold"));
     _scaffold = scaffold;
@@ -485,11 +487,12 @@ QWidget* WorkTimeTrackerScreen::_buildTimerCard()
     auto* card = new ScreenCard(blue.color(), blue.shade(600), 20);
     card->setObjectName(QStringLiteral("timerCard"));
     auto* items = bareColumn(card, 15);
-    items->addWidget(
-        new QorText(QStringLiteral("Current Work Time"),
-                    merged({typography.h1,
-                            {.fontWeight = 400, .color = kWhite, .letterSpacing = 1.2, .height = 0.75}})),
-        0, Qt::AlignHCenter);
+    auto* caption = new QorText(
+        QString(),
+        merged({typography.h1, {.fontWeight = 400, .color = kWhite, .letterSpacing = 1.2, .height = 0.75}}));
+    caption->setObjectName(QStringLiteral("timerCard.caption"));
+    _followTexts(caption, [caption] { caption->setText(tr("Current Work Time")); });
+    items->addWidget(caption, 0, Qt::AlignHCenter);
     // Clock texts do not wrap, so a tick that keeps their width lays nothing out again.
     auto* elapsed = new QorText(
         QString(),
@@ -527,25 +530,26 @@ QWidget* WorkTimeTrackerScreen::_buildStatisticsRow()
     const auto showRemaining = [this, remaining] {
         const microseconds time = _tracker->remainingTime.value();
         if (time >= microseconds::zero())
-            remaining->present(ScreenPalette::green, QorIcons::clock, QStringLiteral("Remaining"),
+            remaining->present(ScreenPalette::green, QorIcons::clock, tr("Remaining"),
                                _formatDurationAbs(time));
         else
-            remaining->present(ScreenPalette::orange, QorIcons::clockAlert, QStringLiteral("Overtime"),
+            remaining->present(ScreenPalette::orange, QorIcons::clockAlert, tr("Overtime"),
                                _formatDurationAbs(-time));
     };
-    showRemaining();
+    _followTexts(remaining, showRemaining);
     _tracker->remainingTime.addListener(remaining, showRemaining);
 
     auto* workDay = new StatisticCard(typography, QStringLiteral("statistics.workDay"));
-    workDay->present(ScreenPalette::blue, QorIcons::briefcase, QStringLiteral("Work Day"),
-                     _formatDurationHms(WorkTimeTracker::kWorkDay));
+    _followTexts(workDay, [workDay] {
+        workDay->present(ScreenPalette::blue, QorIcons::briefcase, tr("Work Day"),
+                         _formatDurationHms(WorkTimeTracker::kWorkDay));
+    });
 
     auto* estimatedStop = new StatisticCard(typography, QStringLiteral("statistics.estimatedStop"));
     const auto showEstimatedStop = [this, estimatedStop] {
-        estimatedStop->present(ScreenPalette::purple, QorIcons::clock, QStringLiteral("Est. stop"),
-                               _estimatedStop());
+        estimatedStop->present(ScreenPalette::purple, QorIcons::clock, tr("Est. stop"), _estimatedStop());
     };
-    showEstimatedStop();
+    _followTexts(estimatedStop, showEstimatedStop);
     // The stop moves with the wall clock, so it has a tick of its own that ends with the card.
     auto* tick = new QTimer(estimatedStop);
     tick->setObjectName(QStringLiteral("statistics.estimatedStop.tick"));
@@ -583,10 +587,17 @@ QWidget* WorkTimeTrackerScreen::_buildOvertimeWarning()
     auto* lines = bareColumn(texts);
     lines->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     const QorTextStyle emphasis{.fontWeight = 700, .color = red.shade(900)};
-    lines->addWidget(new QorText(QStringLiteral("OVERTIME REACHED!"), merged({typography.h3, emphasis})));
+    auto* heading = new QorText(QString(), merged({typography.h3, emphasis}));
+    heading->setObjectName(QStringLiteral("overtimeWarning.heading"));
+    lines->addWidget(heading);
     auto* overtimeLine = new QWidget;
     auto* overtimeRow = bareRow(overtimeLine);
-    overtimeRow->addWidget(new QorText(QStringLiteral("Overtime: "), merged({typography.base, emphasis})));
+    auto* label = new QorText(QString(), merged({typography.base, emphasis}));
+    overtimeRow->addWidget(label);
+    _followTexts(card, [heading, label] {
+        heading->setText(tr("OVERTIME REACHED!"));
+        label->setText(tr("Overtime: "));
+    });
     auto* overtime = new QorText(
         QString(),
         merged({typography.mono, {.fontSize = typography.base.fontSize}, emphasis, {.letterSpacing = 2}}),
@@ -647,7 +658,7 @@ QWidget* WorkTimeTrackerScreen::_buildStatusIndicator()
         // Screen readers hear the status when it changes, never the ticking clock.
         announce(card, text);
     };
-    refresh();
+    _followTexts(card, refresh);
     _trackerValuesNotifier->addListener(card, refresh);
     return card;
 }
@@ -673,16 +684,16 @@ QWidget* WorkTimeTrackerScreen::_buildSelectionHint(QWidget* parent)
     row->addWidget(choose, 0, Qt::AlignVCenter);
     row->addStretch();
     const auto refresh = [this, line, text, choose, chooseLabel] {
-        const QorUiText& texts = uiTextOf(this);
         const bool chosen =
             _tracker->selectedEmployeeId.value() > 0 && _tracker->selectedOperationId.value() > 0;
         const bool idle = _tracker->state.value() == WorkState::idle;
         // Without a connector a line of its own says so already.
         line->setHidden(chosen || _withoutMultipress);
         choose->setHidden(!idle);
-        text->setText(idle ? texts.nothingWillBeBooked() : texts.notBookedWithoutChoice());
-        chooseLabel->setText(texts.chooseWork());
-        _accessible(choose, texts.chooseWork());
+        text->setText(idle ? tr("Nothing will be booked in MultiPress without an employee and an operation")
+                           : tr("Not booked: no employee/operation chosen"));
+        chooseLabel->setText(tr("Choose"));
+        _accessible(choose, chooseLabel->text());
     };
     _followTexts(line, refresh);
     _trackerValuesNotifier->addListener(line, refresh);
@@ -698,7 +709,7 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
         quiet->setObjectName(QStringLiteral("withoutMultipress"));
         auto* line = new QWidget;
         bareRow(line)->addWidget(quiet, 0, Qt::AlignHCenter);
-        _followTexts(line, [this, quiet] { quiet->setText(uiTextOf(this).timerWithoutMultipress()); });
+        _followTexts(line, [quiet] { quiet->setText(tr("The timer runs without MultiPress")); });
         return line;
     }
 
@@ -718,7 +729,7 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
     items->addWidget(lines, 1, Qt::AlignVCenter);
     auto* retryLabel = new QorText(QString());
     auto* retry = new QorButton(
-        QorButtonMode::filled, retryLabel, [this] { startUnawaited(_tracker->retryBookings()); }, false,
+        QorButtonMode::filled, retryLabel, [this, card] { startUnawaited(_retryBookings(card)); }, false,
         nullptr, red.shade(600));
     retry->setObjectName(QStringLiteral("bookingNotice.retry"));
     // Any failure may stay however often it is retried: without a way past it, every later
@@ -730,19 +741,18 @@ QWidget* WorkTimeTrackerScreen::_buildBookingNotice()
     items->addWidget(retry, 0, Qt::AlignVCenter);
 
     const auto refresh = [this, card, title, reason, retry, retryLabel, skip, skipLabel] {
-        const QorUiText& texts = uiTextOf(this);
-        retryLabel->setText(texts.retry());
-        _accessible(retry, texts.retry());
-        skipLabel->setText(texts.skip());
-        _accessible(skip, texts.skip());
+        retryLabel->setText(tr("Retry"));
+        _accessible(retry, retryLabel->text());
+        skipLabel->setText(tr("Skip"));
+        _accessible(skip, skipLabel->text());
         const auto& failure = _tracker->bookingFailure.value();
         card->setHidden(!failure);
         if (!failure)
             return;
-        title->setText(_notBookedText(texts, failure->transition));
-        QString why = _bookingProblemText(texts, *failure);
+        title->setText(_notBookedText(failure->transition));
+        QString why = _bookingProblemText(*failure);
         if (failure->waiting > 1)
-            why += QStringLiteral(" \u00B7 ") + texts.bookingsWaiting(int(failure->waiting));
+            why += QStringLiteral(" \u00B7 ") + tr("%1 bookings waiting").arg(int(failure->waiting));
         reason->setText(why);
         // Screen readers hear that a booking failed, as they hear the status line.
         announce(card, title->text() + QStringLiteral(": ") + why);
@@ -784,21 +794,21 @@ QWidget* WorkTimeTrackerScreen::_buildTimeNotice()
     items->addWidget(column, 1);
 
     const auto refresh = [this, card, text, answers, keep, keepLabel, pause, pauseLabel] {
-        const DesktopText& texts = DesktopText::orFallbackOf(this);
         const auto& question = _tracker->question.value();
         const auto& behind = _tracker->clockBehindSavedWork.value();
         card->setHidden(!question && !behind);
         answers->setHidden(!question);
         QString shown;
         if (question) {
-            const WorkTimeQuestionText asked = WorkTimeQuestionText::of(*question, texts);
+            const WorkTimeQuestionText asked = WorkTimeQuestionText::of(*question);
             shown = asked.question;
             keepLabel->setText(asked.keep);
             _accessible(keep, asked.keep);
             pauseLabel->setText(asked.pause);
             _accessible(pause, asked.pause);
         } else if (behind) {
-            shown = texts.clockBehind(toLocalDateTime(*behind).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+            shown = DesktopText::clockBehind(
+                toLocalDateTime(*behind).toString(QStringLiteral("yyyy-MM-dd HH:mm")));
         }
         text->setText(shown);
         announce(card, shown);
@@ -820,42 +830,40 @@ void WorkTimeTrackerScreen::_followTexts(QWidget* context, const std::function<v
     }
 }
 
-QString WorkTimeTrackerScreen::_notBookedText(const QorUiText& texts,
-                                              MultipressBooking::Transition transition)
+QString WorkTimeTrackerScreen::_notBookedText(MultipressBooking::Transition transition)
 {
     switch (transition) {
     case MultipressBooking::Transition::pause:
-        return texts.pauseNotBooked();
+        return tr("Pause not booked in MultiPress");
     case MultipressBooking::Transition::resume:
-        return texts.resumeNotBooked();
+        return tr("Resume not booked in MultiPress");
     case MultipressBooking::Transition::reset:
-        return texts.resetNotBooked();
+        return tr("Reset not booked in MultiPress");
     case MultipressBooking::Transition::start:
         break;
     }
-    return texts.startNotBooked();
+    return tr("Start not booked in MultiPress");
 }
 
-QString WorkTimeTrackerScreen::_bookingProblemText(const QorUiText& texts,
-                                                   const MultipressBookingFailure& failure)
+QString WorkTimeTrackerScreen::_bookingProblemText(const MultipressBookingFailure& failure)
 {
     switch (failure.problem) {
     case MultipressBookingFailure::Problem::noAnswer:
-        return texts.bookingNoAnswer();
+        return tr("MultiPress did not answer in time");
     case MultipressBookingFailure::Problem::refused:
-        return texts.bookingRefused(failure.status.value_or(0));
+        return tr("MultiPress refused it (status %1)").arg(failure.status.value_or(0));
     case MultipressBookingFailure::Problem::unreadable:
-        return texts.bookingUnreadable();
+        return tr("MultiPress sent an unreadable reply");
     case MultipressBookingFailure::Problem::operationNotOffered:
-        return texts.bookingOperationNotOffered();
+        return tr("MultiPress does not list this operation for the employee");
     case MultipressBookingFailure::Problem::redirected:
-        return texts.bookingRedirected(failure.status.value_or(0));
+        return tr("MultiPress answered with a redirect (status %1)").arg(failure.status.value_or(0));
     case MultipressBookingFailure::Problem::connectorError:
-        return texts.bookingConnectorError(failure.connectorText.value_or(QString()));
+        return tr("MultiPress said: %1").arg(failure.connectorText.value_or(QString()));
     case MultipressBookingFailure::Problem::noConnection:
         break;
     }
-    return texts.bookingNoConnection();
+    return tr("No connection to MultiPress");
 }
 
 QWidget* WorkTimeTrackerScreen::_buildFileNotice()
@@ -877,15 +885,15 @@ QWidget* WorkTimeTrackerScreen::_buildFileNotice()
     items->addWidget(retry, 0, Qt::AlignVCenter);
 
     const auto refresh = [this, card, line, retry, retryLabel] {
-        retryLabel->setText(uiTextOf(this).retry());
-        _accessible(retry, uiTextOf(this).retry());
+        retryLabel->setText(tr("Retry"));
+        _accessible(retry, retryLabel->text());
         const std::optional<QorFileProblems::Problem> problem = QorFileProblems::instance().first();
         card->setHidden(!problem);
         if (!problem) {
             card->setAccessibleName(QString());
             return;
         }
-        const QString text = _fileProblemText(textsOf(this, &lookupDesktopText), *problem);
+        const QString text = _fileProblemText(*problem);
         line->setText(text);
         // Said once per problem, on the console as on the screen, and to screen readers.
         if (card->accessibleName() != text) {
@@ -898,19 +906,18 @@ QWidget* WorkTimeTrackerScreen::_buildFileNotice()
     return card;
 }
 
-QString WorkTimeTrackerScreen::_fileProblemText(const DesktopText& texts,
-                                                const QorFileProblems::Problem& problem)
+QString WorkTimeTrackerScreen::_fileProblemText(const QorFileProblems::Problem& problem)
 {
-    QString what = texts.timeNotSaved();
+    QString what = DesktopText::timeNotSaved();
     if (problem.file == QorFileProblems::File::journal)
-        what = texts.bookingsNotSaved();
+        what = DesktopText::bookingsNotSaved();
     else if (problem.file == QorFileProblems::File::preferences)
-        what = texts.settingsNotSaved();
-    QString why = texts.notWritten(shownPath(problem.path));
+        what = DesktopText::settingsNotSaved();
+    QString why = DesktopText::notWritten(shownPath(problem.path));
     if (QorFileError::diskFull(problem.errorNumber))
-        why = texts.diskFull(shownPath(problem.path));
+        why = DesktopText::diskFull(shownPath(problem.path));
     else if (QorFileError::notPermitted(problem.errorNumber))
-        why = texts.noPermission(shownPath(problem.path));
+        why = DesktopText::noPermission(shownPath(problem.path));
     return what + QStringLiteral(": ") + why;
 }
 
@@ -920,21 +927,21 @@ QWidget* WorkTimeTrackerScreen::_buildControlButtons()
     {
         const ScreenPalette& palette;
         QorIcons icon;
-        QString label;
+        const char* label; // translated when shown
         QString name;
         std::function<bool(WorkState)> enabledIn;
         std::function<void()> action;
     };
     const std::array<Control, 4> controls{{
-        {ScreenPalette::green, QorIcons::play, QStringLiteral("Start"), QStringLiteral("button.start"),
-         &canStart, [this] { startUnawaited(ON_Start()); }},
-        {ScreenPalette::orange, QorIcons::pause, QStringLiteral("Pause"), QStringLiteral("button.pause"),
+        {ScreenPalette::green, QorIcons::play, QT_TR_NOOP("Start"), QStringLiteral("button.start"), &canStart,
+         [this] { startUnawaited(ON_Start()); }},
+        {ScreenPalette::orange, QorIcons::pause, QT_TR_NOOP("Pause"), QStringLiteral("button.pause"),
          &canPause, [this] { startUnawaited(ON_Pause()); }},
         // Not while the clock is behind the saved work: that work would go on at a wrong time.
-        {ScreenPalette::blue, QorIcons::playCircle, QStringLiteral("Resume"), QStringLiteral("button.resume"),
+        {ScreenPalette::blue, QorIcons::playCircle, QT_TR_NOOP("Resume"), QStringLiteral("button.resume"),
          [this](WorkState state) { return canResume(state) && !_tracker->clockBehindSavedWork.value(); },
          [this] { startUnawaited(ON_Resume()); }},
-        {ScreenPalette::red, QorIcons::refresh, QStringLiteral("Reset"), QStringLiteral("button.reset"),
+        {ScreenPalette::red, QorIcons::refresh, QT_TR_NOOP("Reset"), QStringLiteral("button.reset"),
          &canReset, [this] { startUnawaited(_showResetDialog()); }},
     }};
 
@@ -974,19 +981,27 @@ QWidget* WorkTimeTrackerScreen::_buildControlButtons()
 }
 
 QorButton* WorkTimeTrackerScreen::_buildActionButton(const ScreenPalette& palette, bool enabled,
-                                                     QorIcons icon, const QString& label,
+                                                     QorIcons icon, const char* label,
                                                      std::function<void()> action)
 {
-    auto* button = QorButton::filled(label, palette.color(), std::move(action), !enabled, icon);
+    auto* text = new QorText(QString());
+    auto* button = new QorButton(QorButtonMode::filled, text, std::move(action), !enabled, new QorIcon(icon),
+                                 palette.color());
     // The buttons of a row share its width equally.
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->kitButton()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return _accessible(button, label);
+    _followTexts(button, [this, button, text, label] {
+        text->setText(tr(label));
+        _accessible(button, text->text());
+    });
+    return button;
 }
 
 QorButton* WorkTimeTrackerScreen::_accessible(QorButton* button, const QString& name)
 {
-    button->kitButton()->setAccessibleName(name);
+    // Qt tells every setting of a name as a change; a refresh that keeps it says nothing.
+    if (button->kitButton()->accessibleName() != name)
+        button->kitButton()->setAccessibleName(name);
     return button;
 }
 
@@ -1012,24 +1027,35 @@ QCoro::Task<> WorkTimeTrackerScreen::_showResetDialog()
     titleRow->addWidget(
         sizedIcon(QorIcons::warning, ScreenPalette::orange.shade(700), QorIconThemeProperties::x2Large), 0,
         Qt::AlignVCenter);
-    titleRow->addWidget(new QorText(QStringLiteral("Confirm Reset")), 0, Qt::AlignVCenter);
+    const QString titleText = tr("Confirm Reset");
+    titleRow->addWidget(new QorText(titleText), 0, Qt::AlignVCenter);
     titleRow->addStretch();
     // No promise of a log line that a failing log cannot keep.
     const bool logFails = QorFileProblems::instance().has(QorFileProblems::File::log) ||
                           QorFileProblems::instance().has(QorFileProblems::File::state);
     auto* content = new QorText(
-        logFails
-            ? QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will stop the current "
-                             "session. The log file cannot be written now; the session is added to it as "
-                             "soon as it can be.")
-            : QStringLiteral("Are you sure you want to reset the work timer?\n\nThis will stop the current "
-                             "session and save it to the log file."),
+        logFails ? tr("Are you sure you want to reset the work timer?\n\nThis will stop the current session. "
+                      "The log file cannot be written now; the session is added to it as soon as it can be.")
+                 : tr("Are you sure you want to reset the work timer?\n\nThis will stop the current session "
+                      "and save it to the log file."),
         QorTextStyle{.fontSize = 14});
 
-    QorAlertDialog* dialog = _openQuestion(
-        QStringLiteral("resetDialog"), title, QStringLiteral("Confirm Reset"), content, QStringLiteral("No"),
-        QStringLiteral("Yes"), [this] { startUnawaited(_tracker->reset()); });
+    QorAlertDialog* dialog = _openQuestion(QStringLiteral("resetDialog"), title, titleText, content, tr("No"),
+                                           tr("Yes"), [this] { startUnawaited(_tracker->reset()); });
     co_await QorNextSignal(dialog, &QDialog::finished);
+}
+
+QCoro::Task<> WorkTimeTrackerScreen::_retryBookings(QWidget* notice)
+{
+    QPointer<QWidget> shown(notice);
+    const std::optional<MultipressBookingFailure> before = _tracker->bookingFailure.value();
+    co_await _tracker->retryBookings();
+    // The same failure again changes neither the value nor the notice's name; the user who asked
+    // is told all the same. Another failure has been told by the notice itself.
+    if (shown && before && _tracker->bookingFailure.value() == before) {
+        QAccessibleEvent retold(shown.data(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&retold);
+    }
 }
 
 QCoro::Task<> WorkTimeTrackerScreen::_confirmSkip()
@@ -1037,16 +1063,17 @@ QCoro::Task<> WorkTimeTrackerScreen::_confirmSkip()
     const auto& failure = _tracker->bookingFailure.value();
     if (!failure)
         co_return;
-    const QorUiText& texts = uiTextOf(this);
-    const QString title = _notBookedText(texts, failure->transition);
+    const QString title = _notBookedText(failure->transition);
     // The booking's own time: the one given up may not be the last the user made.
     const QString when = failure->time
                              ? toLocalDateTime(*failure->time).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
                              : QString();
     QorAlertDialog* dialog = _openQuestion(
         QStringLiteral("skipDialog"), new QorText(title), title,
-        new QorText(texts.skipQuestion(when), QorTextStyle{.fontSize = 14}), texts.keepBooking(),
-        texts.skip(), [this] { startUnawaited(_tracker->skipFailedBooking()); });
+        new QorText(tr("Give up the booking of %1? MultiPress will not get it; the bookings behind it go on.")
+                        .arg(when),
+                    QorTextStyle{.fontSize = 14}),
+        tr("Keep"), tr("Skip"), [this] { startUnawaited(_tracker->skipFailedBooking()); });
     co_await QorNextSignal(dialog, &QDialog::finished);
 }
 
@@ -1094,15 +1121,17 @@ QWidget* WorkTimeTrackerScreen::_buildDrawer()
     items->setContentsMargins(kGap, kGap, kGap, kGap);
     items->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     QorSelectBase* employee = recordSelect<Employee>(
-        QStringLiteral("select.employee"), QStringLiteral("Employee"), _tracker->employees,
-        _tracker->selectedEmployeeId, &Employee::employeeNumber, &Employee::name,
+        QStringLiteral("select.employee"), _tracker->employees, _tracker->selectedEmployeeId,
+        &Employee::employeeNumber, &Employee::name,
         [this](std::optional<Employee> chosen) { startUnawaited(ON_EmployeeSelected(chosen)); });
-    items->addWidget(employee, 0, Qt::AlignHCenter);
+    items->addWidget(_buildDrawerField(employee, QT_TR_NOOP("Employee"), QT_TR_NOOP("Choose an employee")), 0,
+                     Qt::AlignHCenter);
     QorSelectBase* operation = recordSelect<Operation>(
-        QStringLiteral("select.operation"), QStringLiteral("Operation"), _tracker->operations,
-        _tracker->selectedOperationId, &Operation::operationNumber, &Operation::operation,
+        QStringLiteral("select.operation"), _tracker->operations, _tracker->selectedOperationId,
+        &Operation::operationNumber, &Operation::operation,
         [this](std::optional<Operation> chosen) { ON_OperationSelected(std::move(chosen)); });
-    items->addWidget(operation, 0, Qt::AlignHCenter);
+    items->addWidget(_buildDrawerField(operation, QT_TR_NOOP("Operation"), QT_TR_NOOP("Choose an operation")),
+                     0, Qt::AlignHCenter);
     // Choosing is for when no session is active, however the session began (the tray, the keyboard,
     // a screen reader): the selects lock and the drawer closes.
     const auto lock = [this, employee, operation] {
@@ -1114,11 +1143,14 @@ QWidget* WorkTimeTrackerScreen::_buildDrawer()
     };
     lock();
     _tracker->state.addListener(drawer, lock);
-    auto* myHours = QorButton::filled(
-        QCoreApplication::translate("WorkTimeTrackerScreen", "My hours"), std::nullopt,
-        [this] { _openMyHours(); }, false, QorIcons::clock);
+    auto* label = new QorText(QString());
+    auto* myHours = new QorButton(
+        QorButtonMode::filled, label, [this] { _openMyHours(); }, false, new QorIcon(QorIcons::clock));
     myHours->setObjectName(QStringLiteral("drawer.myHours"));
-    myHours->kitButton()->setAccessibleName(QCoreApplication::translate("WorkTimeTrackerScreen", "My hours"));
+    _followTexts(myHours, [this, myHours, label] {
+        label->setText(tr("My hours"));
+        _accessible(myHours, label->text());
+    });
     items->addWidget(myHours, 0, Qt::AlignHCenter);
     return drawer;
 }
@@ -1128,6 +1160,27 @@ void WorkTimeTrackerScreen::_openMyHours()
     _buildAfterFirstFrame();
     _scaffold->closeDrawer();
     MyHoursPage::open(this, *_hours);
+}
+
+QWidget* WorkTimeTrackerScreen::_buildDrawerField(QorSelectBase* select, const char* label,
+                                                  const char* placeholder)
+{
+    const QorTypography typography = QorKitTheme::of(this).typography;
+    auto* field = new QWidget;
+    field->setObjectName(select->objectName() + QStringLiteral(".field"));
+    auto* column = bareColumn(field, 6);
+    auto* caption = new QorText(QString(), merged({typography.small, typography.semiBold}));
+    caption->setObjectName(select->objectName() + QStringLiteral(".label"));
+    column->addWidget(caption);
+    column->addWidget(select);
+    _followTexts(field, [select, caption, label, placeholder] {
+        caption->setText(tr(label));
+        // A screen reader names the field as the label does and reads the chosen record with it.
+        if (select->field()->accessibleName() != caption->text())
+            select->field()->setAccessibleName(caption->text());
+        select->setPlaceholder(tr(placeholder));
+    });
+    return field;
 }
 
 QCoro::Task<> WorkTimeTrackerScreen::ON_EmployeeSelected(std::optional<Employee> employee)
@@ -1156,7 +1209,7 @@ QWidget* WorkTimeTrackerScreen::_buildDrawerMenuButton()
                                                    if (*position)
                                                        QorScaffold::of(*position)->openDrawer();
                                                }),
-                               QStringLiteral("Menu"));
+                               tr("Menu"));
     *position = button;
     button->setObjectName(QStringLiteral("drawerMenuButton.button"));
     auto* area = new QorDisabled(_tracker->state.value() != WorkState::idle, button);

@@ -46,10 +46,8 @@ QPixmap drawStateIcon(WorkState state, int size)
 
 } // namespace
 
-WorkTimerTray::WorkTimerTray(WorkTimeTracker& tracker, Actions actions, Texts texts, bool trayAvailable,
-                             QObject* parent)
-    : QObject(parent), _tracker(tracker), _actions(std::move(actions)), _texts(std::move(texts)),
-      _menu(std::make_unique<QMenu>())
+WorkTimerTray::WorkTimerTray(WorkTimeTracker& tracker, Actions actions, bool trayAvailable, QObject* parent)
+    : QObject(parent), _tracker(tracker), _actions(std::move(actions)), _menu(std::make_unique<QMenu>())
 {
     _menu->setObjectName(QStringLiteral("tray.menu"));
     _start = _addAction(QStringLiteral("tray.start"), _actions.start);
@@ -82,12 +80,11 @@ WorkTimerTray::~WorkTimerTray()
 
 void WorkTimerTray::retranslate()
 {
-    const DesktopText& texts = _texts();
-    _start->setText(texts.start());
-    _pause->setText(texts.pause());
-    _resume->setText(texts.resume());
-    _showWindow->setText(texts.showWindow());
-    _about->setText(texts.about());
+    _start->setText(DesktopText::start());
+    _pause->setText(DesktopText::pause());
+    _resume->setText(DesktopText::resume());
+    _showWindow->setText(DesktopText::showWindow());
+    _about->setText(DesktopText::about());
     _toolTipFacts.reset();
     _updateToolTip();
 }
@@ -161,14 +158,13 @@ void WorkTimerTray::_updateToolTip()
     if (facts == _toolTipFacts)
         return;
     _toolTipFacts = facts;
-    const DesktopText& texts = _texts();
-    const QString status = facts.state == WorkState::running  ? texts.working()
-                           : facts.state == WorkState::paused ? texts.paused()
-                                                              : texts.readyToStart();
+    const QString status = facts.state == WorkState::running  ? DesktopText::working()
+                           : facts.state == WorkState::paused ? DesktopText::paused()
+                                                              : DesktopText::readyToStart();
     const QString left = facts.overtime
-                             ? texts.overtime(hoursMinutes(facts.worked - WorkTimeTracker::kWorkDay))
-                             : texts.remaining(hoursMinutes(WorkTimeTracker::kWorkDay - facts.worked));
-    QStringList lines{QorAppBinding::kTitle, status, texts.worked(hoursMinutes(facts.worked)), left};
+                             ? DesktopText::overtime(hoursMinutes(facts.worked - WorkTimeTracker::kWorkDay))
+                             : DesktopText::remaining(hoursMinutes(WorkTimeTracker::kWorkDay - facts.worked));
+    QStringList lines{QorAppBinding::kTitle, status, DesktopText::worked(hoursMinutes(facts.worked)), left};
     if (facts.week)
         lines << QCoreApplication::translate("WorkTimerTray", "This week: %1 of %2")
                      .arg(hoursMinutes(*facts.week), hoursMinutes(WorkHoursSummary::kWorkWeek));

@@ -1,7 +1,7 @@
 #include "QorScreenshotFolder.h"
 #include "QorTestWaits.h"
-#include "qor/app/DesktopText.h"
 #include "qor/app/MyHoursPage.h"
+#include "qor/app/QorAppBinding.h"
 #include "qor/app/ScreenPalette.h"
 #include "qor/app/WorkHoursModel.h"
 #include "qor/app/WorkTimeTracker.h"
@@ -77,7 +77,7 @@ protected:
 
         screen = new QWidget;
         QWidget* tree = new QorApp(QStringLiteral("Qor - work time tracker"), screen,
-                                   {QorUiText::delegate(), DesktopText::delegate()});
+                                   {QorUiText::delegate(), QorAppBinding::translations()});
         tree = new QorProvider<QorViewContext>([](QWidget*) { return QorViewContext::app; }, {}, tree);
         tree = new QorProvider<QorBusyModel>([](QWidget*) { return std::make_unique<QorBusyModel>(); }, {},
                                              tree);
@@ -150,6 +150,24 @@ TEST_F(MyHoursPageDutchTest, DatesFollowTheLocale)
               QStringLiteral("di 3 mrt. | 22:00 – 06:30 +1 | 08:00 | +00:18"));
     page->moveWeeks(-1);
     EXPECT_EQ(textOf(QStringLiteral("myHours.weekDates")), QStringLiteral("23 februari – 1 maart 2026"));
+}
+
+TEST_F(MyHoursPageDutchTest, SpeaksDutchAndIsPicturedInDutch)
+{
+    EXPECT_EQ(page->findChild<QorButton*>(QStringLiteral("myHours.earlier"))->kitButton()->accessibleName(),
+              QStringLiteral("Vorige week"));
+    const QStringList shown = [this] {
+        QStringList texts;
+        for (const QorText* text : page->findChildren<QorText*>())
+            texts << text->text();
+        return texts;
+    }();
+    for (const char* dutch : {"Mijn uren", "Dag", "Gewerkt"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(dutch))) << dutch;
+    const test::QorScreenshotFolder pictures(QStringLiteral(QOR_SCREENSHOTS));
+    ASSERT_TRUE(pictures.isValid());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->grab().toImage().save(pictures.filePath(QStringLiteral("my-hours-nl.png"))));
 }
 
 TEST_F(MyHoursPageTest, ShowsTheWeeksFiguresWithTodayFollowingTheTimer)

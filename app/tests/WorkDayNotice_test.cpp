@@ -1,5 +1,5 @@
 #include "qor/app/DesktopNotifier.h"
-#include "qor/app/DesktopText.h"
+#include "qor/app/QorAppBinding.h"
 #include "qor/app/WorkDayNotice.h"
 #include "qor/app/WorkTimeTracker.h"
 #include "qor/core/QorWaitFor.h"
@@ -61,8 +61,7 @@ protected:
             // Without a connector the state file is read all the same.
         }
         _notice = std::make_unique<WorkDayNotice>(
-            *_tracker, notifier, [this]() -> const DesktopText& { return *texts; }, [this] { return now; },
-            store);
+            *_tracker, notifier, [this] { return now; }, store);
     }
 
     WorkTimeTracker& tracker() { return *_tracker; }
@@ -86,8 +85,6 @@ protected:
     QTemporaryDir home;
     QorKeyValueStore store{home.filePath(QStringLiteral("preferences.json"))};
     RecordingNotifier notifier;
-    std::shared_ptr<const DesktopText> texts =
-        lookupDesktopText(QLocale(QLocale::English, QLocale::UnitedStates));
     QDate day = kDay;
     QorInstant now = at(kDay, QTime(8, 0));
 
@@ -169,7 +166,8 @@ TEST_F(WorkDayNoticeTest, OvertimeReadFromTheStateFileIsNoCrossing)
 
 TEST_F(WorkDayNoticeTest, SpeaksTheApplicationsLanguage)
 {
-    texts = lookupDesktopText(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    // Installed while it is held, as the frame holds it.
+    const std::any dutch = QorAppBinding::translations()->load(QLocale(QLocale::Dutch, QLocale::Netherlands));
     run(&WorkTimeTracker::start, QTime(8, 0));
     tickAt(QTime(16, 0, 30)); // a late first tick tells the time actually worked
     EXPECT_EQ(notifier.sent,

@@ -4,6 +4,7 @@
 #include "qor/app/DesktopPresence.h"
 #include "qor/app/DesktopText.h"
 #include "qor/app/MyHoursPage.h"
+#include "qor/app/QorAppBinding.h"
 #include "qor/app/ScreenPalette.h"
 #include "qor/app/WorkTimeTrackerApp.h"
 #include "qor/app/WorkTimeTrackerScreen.h"
@@ -32,6 +33,7 @@
 
 #include <QAbstractAnimation>
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
@@ -144,8 +146,8 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         ASSERT_NE(connector.port, 0);
-        // The texts checked here are the English ones.
-        QorIntl::setDefaultLocale(QStringLiteral("en_US"));
+        // The texts checked here are the English ones unless a test says otherwise.
+        QorIntl::setDefaultLocale(locale);
         QCoro::waitFor(windowManager.setSize(QSizeF(455, 665)));
         screen = new WorkTimeTrackerScreen(
             [this] {
@@ -161,11 +163,11 @@ protected:
             [this] { return now; });
         auto* frame =
             new QorApp(QStringLiteral("Qor - work time tracker"), new QorMinSizeContainer(screen, 455, 665),
-                       {QorUiText::delegate(), DesktopText::delegate()});
+                       {QorUiText::delegate(), QorAppBinding::translations()});
         auto application = std::make_unique<ApplicationImpl>(
             QorKeyValueStore(folder.filePath(QStringLiteral("preferences.json"))));
-        // The user chose English, so the language the root settles on is the one checked here.
-        QCoro::waitFor(application->setCookie(QStringLiteral("userlocale"), QStringLiteral("en_US")));
+        // The user chose the test's language, so the language the root settles on is the one checked.
+        QCoro::waitFor(application->setCookie(QStringLiteral("userlocale"), locale));
         window = WorkTimeTrackerApp::withSharedObjects(std::move(application), frame,
                                                        [this] { languageSettled = true; });
         window->resize(455, 665);
@@ -245,6 +247,28 @@ protected:
         return window->findChild<QorAlertDialog*>(QStringLiteral("resetDialog"));
     }
 
+    // The frame's language, followed by the screen's texts once the frame applies it.
+    void speak(const QString& language)
+    {
+        QorProvider<QorLocaleModel>::maybeOf(screen)->setLocale(language);
+        const QorApp* frame = window->findChild<QorApp*>();
+        ASSERT_TRUE(waitUntil([&] { return frame->localizations()->locale() == QLocale(language); }));
+    }
+
+    // Every text the window shows or names for screen readers, with the object it belongs to.
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const QorText* text : window->findChildren<QorText*>())
+            texts << text->objectName() + QStringLiteral(": ") + text->text();
+        for (const QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->accessibleName().isEmpty())
+                texts << widget->objectName() + QStringLiteral(" named: ") + widget->accessibleName();
+        }
+        return texts;
+    }
+
+    QString locale = QStringLiteral("en_US");
     QTemporaryDir folder;
     bool languageSettled = false;
     LoopbackConnector connector;
@@ -1118,22 +1142,100 @@ TEST_F(WorkTimeTrackerScreenTest, TheKeyboardFocusMovesOnToTheNextLitButton)
     EXPECT_TRUE(focused(QStringLiteral("button.resume")));
 }
 
+// Every text of the screen and every name a screen reader hears follows the frame's language;
+// back in English they are exactly the English ones again.
+TEST_F(WorkTimeTrackerScreenTest, EveryTextAndNameFollowsTheLanguage)
+{
+    chooseWork();
+    tracker->operations.setValue(listOf({operation(5, QStringLiteral("Imposition")), operation(6, {})}));
+    QStringList english = shownTexts();
+    english.sort();
+
+    speak(QStringLiteral("nl_NL"));
+    EXPECT_EQ(part<QorButton>(QStringLiteral("button.start"))->kitButton()->accessibleName(),
+              QStringLiteral("Starten"));
+    EXPECT_EQ(part<QorButton>(QStringLiteral("drawerMenuButton.button"))->kitButton()->accessibleName(),
+              QStringLiteral("Menu"));
+    EXPECT_EQ(textOf(QStringLiteral("timerCard.caption")), QStringLiteral("Huidige werktijd"));
+    EXPECT_EQ(textOf(QStringLiteral("statistics.remaining.label")), QStringLiteral("Resterend"));
+    EXPECT_EQ(textOf(QStringLiteral("overtimeWarning.heading")), QStringLiteral("OVERWERK BEREIKT!"));
+    EXPECT_EQ(textOf(QStringLiteral("statusIndicator.text")),
+              QStringLiteral("Klaar om te beginnen, Ann, Imposition"));
+    EXPECT_EQ(part(QStringLiteral("statusIndicator"))->accessibleName(),
+              QStringLiteral("Klaar om te beginnen, Ann, Imposition"));
+    EXPECT_EQ(textOf(QStringLiteral("select.employee.label")), QStringLiteral("Medewerker"));
+    EXPECT_EQ(part<QorSelectBase>(QStringLiteral("select.employee"))->field()->accessibleName(),
+              QStringLiteral("Medewerker"));
+    EXPECT_EQ(part<QorSelectBase>(QStringLiteral("select.operation"))->placeholder(),
+              QStringLiteral("Kies een bewerking"));
+    // What stays is what has no language: the product's name, the chosen records, the clocks, and
+    // the build's stamp as its record spells it.
+    const QRegularExpression neutral(
+        QStringLiteral("^(|Qor - work time tracker|Menu|Ann|Imposition|--|[0-9:]+|Build .* Version .*)$"));
+    QStringList dutch = shownTexts();
+    dutch.sort();
+    QStringList unchanged;
+    for (const QString& text : dutch) {
+        const QString shown = text.section(QRegularExpression(QStringLiteral("(: | named: )")), 1);
+        if (english.contains(text) && !neutral.match(shown).hasMatch())
+            unchanged << text;
+    }
+    EXPECT_TRUE(unchanged.isEmpty()) << unchanged.join(QStringLiteral(" | ")).toStdString();
+
+    speak(QStringLiteral("en_US"));
+    QStringList again = shownTexts();
+    again.sort();
+    EXPECT_EQ(again, english);
+}
+
+// The screen in each language it speaks, started in that language.
+class WorkTimeTrackerScreenInLanguage : public WorkTimeTrackerScreenTest,
+                                        public ::testing::WithParamInterface<const char*>
+{
+protected:
+    WorkTimeTrackerScreenInLanguage() { locale = QLatin1String(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, WorkTimeTrackerScreenInLanguage, ::testing::Values("en_US", "nl_NL"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
 // Renders the window in each situation the user meets and checks on each picture what the user
 // looks at: the card, which buttons are lit and in what colour, the dialog's answers, the drawer.
-TEST_F(WorkTimeTrackerScreenTest, Screenshots)
+// The Dutch pictures are named with "-nl".
+TEST_P(WorkTimeTrackerScreenInLanguage, Screenshots)
 {
+    ASSERT_TRUE(waitUntil(
+        [&] { return window->findChild<QorApp*>()->localizations()->locale() == QLocale(locale); }));
     // QOR_RENEW_SCREENSHOTS=1 saves the pictures over the committed ones.
     const test::QorScreenshotFolder pictures(QStringLiteral(QOR_SCREENSHOTS));
     ASSERT_TRUE(pictures.isValid());
+    const QString suffix = locale == QLatin1String("en_US") ? QString() : QStringLiteral("-nl");
     const auto shoot = [&](const QString& name) {
         QMetaObject::invokeMethod(part<QTimer>(QStringLiteral("statistics.estimatedStop.tick")), "timeout");
-        QCoreApplication::processEvents();
+        // Every layout the change asked for, however many turns it takes.
+        settle();
         QPixmap shot = window->grab();
-        if (QorAlertDialog* dialog = resetDialog()) {
-            QPainter painter(&shot);
-            painter.drawPixmap(dialog->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), dialog->grab());
+        QPainter painter(&shot);
+        // The windows over the screen: the dialog, an open select's list.
+        for (QWidget* above : QApplication::topLevelWidgets()) {
+            QWidget* owner = above->parentWidget();
+            while (owner && owner != window)
+                owner = owner->parentWidget();
+            if (owner && above->isVisible())
+                painter.drawPixmap(above->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()),
+                                   above->grab());
         }
-        EXPECT_TRUE(shot.save(pictures.filePath(name + QStringLiteral(".png")))) << name.toStdString();
+        painter.end();
+        EXPECT_TRUE(shot.save(pictures.filePath(name + suffix + QStringLiteral(".png"))))
+            << name.toStdString();
+        // No text shown is cut short of the lines it wraps into.
+        for (const QorText* text : window->findChildren<QorText*>()) {
+            if (text->isVisible() && text->hasHeightForWidth())
+                EXPECT_GE(text->height(), text->heightForWidth(text->width()))
+                    << name.toStdString() << ": " << text->text().toStdString();
+        }
         return shot.toImage();
     };
     // A card's fill just inside its top edge, clear of the rounded corners and the content.
@@ -1202,7 +1304,19 @@ TEST_F(WorkTimeTrackerScreenTest, Screenshots)
     EXPECT_TRUE(part(QStringLiteral("bookingNotice"))->visibleRegion().boundingRect() ==
                 part(QStringLiteral("bookingNotice"))->rect())
         << "the whole notice is in view";
+    // Also below the overtime warning.
+    tracker->elapsedTime.setValue(8h + 5min + 12s);
+    tracker->remainingTime.setValue(27720s - (8h + 5min + 12s));
+    tracker->overtimeReached.setValue(true);
+    shoot(QStringLiteral("booking-failed-overtime"));
+    EXPECT_TRUE(part(QStringLiteral("bookingNotice"))->visibleRegion().boundingRect() ==
+                part(QStringLiteral("bookingNotice"))->rect())
+        << "the whole notice is in view in overtime";
     tracker->bookingFailure.setValue(std::nullopt);
+    tracker->elapsedTime.setValue(2h + 13min + 7s);
+    tracker->remainingTime.setValue(27720s - (2h + 13min + 7s));
+    tracker->overtimeReached.setValue(false);
+    settle();
 
     // A sleep while the timer ran, asked about below the status line, moving nothing above it.
     const auto pausePlace = [this] { return part(QStringLiteral("button.pause"))->mapTo(window, QPoint()); };
@@ -1217,7 +1331,7 @@ TEST_F(WorkTimeTrackerScreenTest, Screenshots)
     EXPECT_EQ(test::buttonFill(slept, window, part<QorButton>(QStringLiteral("timeNotice.pause"))),
               orange.shade(600));
     EXPECT_EQ(textOf(QStringLiteral("timeNotice.text")),
-              QStringLiteral("The computer slept from 17:02 to 08:01 while the timer ran."));
+              DesktopText::sleptWhileRunning(QStringLiteral("17:02"), QStringLiteral("08:01")));
     EXPECT_TRUE(part(QStringLiteral("timeNotice"))->visibleRegion().boundingRect() ==
                 part(QStringLiteral("timeNotice"))->rect())
         << "the whole notice is in view";
@@ -1260,6 +1374,27 @@ TEST_F(WorkTimeTrackerScreenTest, Screenshots)
     EXPECT_TRUE(test::isPale(inside)) << inside.name().toStdString();
     EXPECT_GT(beside.blue(), beside.red() + 40)
         << "the card beside the drawer: " << beside.name().toStdString();
+
+    // The employee's list open on the chosen one.
+    auto* employees = part<QorSelectBase>(QStringLiteral("select.employee"));
+    employees->openPopup();
+    ASSERT_TRUE(waitUntil([&] { return employees->popup() && employees->popup()->isVisible(); }));
+    shoot(QStringLiteral("select-open"));
+    employees->closePopup();
+
+    // Nothing chosen: the selects show what to choose, and so does the line below the status.
+    tracker->selectedEmployeeId.setValue(0);
+    tracker->selectedOperationId.setValue(0);
+    shoot(QStringLiteral("drawer-nothing-chosen"));
+    EXPECT_TRUE(employees->field()->findChild<QorText*>(QStringLiteral("select.placeholder"))->isVisible());
+    part<QorScaffold>(QStringLiteral("screenScaffold"))->closeDrawer();
+    ASSERT_TRUE(waitUntil([&] {
+        const auto* slide = drawer->findChild<QAbstractAnimation*>();
+        return !part<QorScaffold>(QStringLiteral("screenScaffold"))->model().isDrawerOpen() &&
+               (!slide || slide->state() == QAbstractAnimation::Stopped);
+    }));
+    shoot(QStringLiteral("nothing-chosen"));
+    EXPECT_TRUE(part(QStringLiteral("selectionHint"))->isVisible());
 }
 
 } // namespace

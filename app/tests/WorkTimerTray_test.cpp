@@ -1,6 +1,6 @@
 #include "QorScreenshotFolder.h"
 #include "QorTestWaits.h"
-#include "qor/app/DesktopText.h"
+#include "qor/app/QorAppBinding.h"
 #include "qor/app/ScreenPalette.h"
 #include "qor/app/WorkHoursModel.h"
 #include "qor/app/WorkTimeTracker.h"
@@ -39,16 +39,15 @@ protected:
 
     WorkTimerTray& makeTray()
     {
-        tray = std::make_unique<WorkTimerTray>(
-            tracker,
-            WorkTimerTray::Actions{
-                .start = [this] { startUnawaited(tracker.start()); },
-                .pause = [this] { startUnawaited(tracker.pause()); },
-                .resume = [this] { startUnawaited(tracker.resume()); },
-                .showWindow = [this] { ++windowShown; },
-                .about = [this] { ++aboutShown; },
-            },
-            [this]() -> const DesktopText& { return *texts; }, false);
+        tray = std::make_unique<WorkTimerTray>(tracker,
+                                               WorkTimerTray::Actions{
+                                                   .start = [this] { startUnawaited(tracker.start()); },
+                                                   .pause = [this] { startUnawaited(tracker.pause()); },
+                                                   .resume = [this] { startUnawaited(tracker.resume()); },
+                                                   .showWindow = [this] { ++windowShown; },
+                                                   .about = [this] { ++aboutShown; },
+                                               },
+                                               false);
         return *tray;
     }
 
@@ -82,8 +81,6 @@ protected:
     QorInstant now = at(QTime(8, 0));
     WorkTimeTracker tracker{[this] { return now; }, [] { return MultipressServer{}; },
                             [this] { return home.path(); }, test::followingClocks(now)};
-    std::shared_ptr<const DesktopText> texts =
-        lookupDesktopText(QLocale(QLocale::English, QLocale::UnitedStates));
     std::unique_ptr<WorkTimerTray> tray;
     int windowShown = 0;
     int aboutShown = 0;
@@ -118,7 +115,8 @@ TEST_F(WorkTimerTrayTest, MenuOffersWhatTheButtonsOfferAndDrivesTheTimer)
     EXPECT_EQ(aboutShown, 1);
 
     // A change of locale relabels the menu.
-    texts = lookupDesktopText(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    // Installed while it is held, as the frame holds it.
+    const std::any dutch = QorAppBinding::translations()->load(QLocale(QLocale::Dutch, QLocale::Netherlands));
     tray->retranslate();
     EXPECT_EQ(menuEntries(), "(Starten) Pauzeren (Hervatten) | Venster tonen Over");
 }
@@ -148,7 +146,8 @@ TEST_F(WorkTimerTrayTest, ToolTipTellsTimeWorkedAndLeftInWholeMinutes)
 
     now = at(QTime(15, 46));
     waitForResult(tracker.pause());
-    texts = lookupDesktopText(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    // Installed while it is held, as the frame holds it.
+    const std::any dutch = QorAppBinding::translations()->load(QLocale(QLocale::Dutch, QLocale::Netherlands));
     tray->retranslate();
     EXPECT_EQ(tray->toolTip(),
               QStringLiteral("Qor - work time tracker\nWerk gepauzeerd\nGewerkt: 07:46\nOverwerk: 00:04"));

@@ -458,10 +458,10 @@ class Connector:
 
     TOKEN = "ab" * 32
 
-    def __init__(self, binary, home):
+    def __init__(self, binary, home, options=()):
         self.output = home / "connector.txt"
         with open(self.output, "w") as output:
-            self.process = subprocess.Popen([binary, "--port", "0", "--token", self.TOKEN],
+            self.process = subprocess.Popen([binary, "--port", "0", "--token", self.TOKEN, *options],
                                             stdout=output, stderr=subprocess.STDOUT)
         listening = wait_for("the connector listening",
                              lambda: [line for line in self.printed().splitlines() if "listening on" in line])

@@ -5,6 +5,7 @@
 #include "qor/ui_kit/controls/QorText.h"
 #include "qor/ui_kit/theme/QorColorSchemes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHoverEvent>
@@ -61,7 +62,8 @@ TEST(QorSelectTest, ClickOpensPopupBelowAndChoosingReportsTheItem)
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0]->label()->text(), QStringLiteral("Alice"));
     EXPECT_EQ(entries[1]->label()->text(), QStringLiteral("Bob"));
-    EXPECT_EQ(entries[1]->kitButton()->accessibleName(), QStringLiteral("Bob")) << "an entry is read by its text";
+    EXPECT_EQ(entries[1]->kitButton()->accessibleName(), QStringLiteral("Bob"))
+        << "an entry is read by its text";
 
     // The popup's top centre sits under the field's bottom centre.
     const QRect popup = f.select->popup()->geometry();
@@ -116,6 +118,105 @@ TEST(QorSelectTest, KeyboardOpensMovesThroughChoosesAndCloses)
     QTest::qWait(0);
     EXPECT_EQ(f.select->popup(), nullptr);
     EXPECT_EQ(f.changes.size(), 1u);
+}
+
+// Opened, a select is a list for screen readers whose entries are named by their text; the chosen
+// one is selected and marked, and the keyboard starts there, in a short list as in a long one.
+TEST(QorSelectTest, TheOpenListMarksTheChosenEntryAndStartsThere)
+{
+    const auto focusedEntry = [] {
+        for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+            if (auto* entry = qobject_cast<QorSelectItemButtonBase*>(widget))
+                return entry;
+        }
+        return static_cast<QorSelectItemButtonBase*>(nullptr);
+    };
+    std::vector<QString> many;
+    for (int i = 0; i < 1000; ++i)
+        many.push_back(QStringLiteral("Employee %1").arg(i));
+    const struct
+    {
+        const char* list;
+        std::vector<QString> items;
+        std::optional<QString> value;
+        QString focused;
+    } cases[] = {
+        {"short, Carol chosen",
+         {QStringLiteral("Alice"), QStringLiteral("Bob"), QStringLiteral("Carol")},
+         QStringLiteral("Carol"),
+         QStringLiteral("Carol")},
+        {"short, nothing chosen",
+         {QStringLiteral("Alice"), QStringLiteral("Bob")},
+         std::nullopt,
+         QStringLiteral("Alice")},
+        {"short, chosen not listed",
+         {QStringLiteral("Alice"), QStringLiteral("Bob")},
+         QStringLiteral("Dave"),
+         QStringLiteral("Alice")},
+        {"long", many, QStringLiteral("Employee 700"), QStringLiteral("Employee 700")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        SelectFixture f(c.items, false, c.value);
+        f.select->field()->setAccessibleName(QStringLiteral("Employee"));
+        f.openFromKeyboard();
+        ASSERT_NE(f.select->popup(), nullptr);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(f.select->popup());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        EXPECT_EQ(list->text(QAccessible::Name), QStringLiteral("Employee")) << "named as its field";
+
+        QorSelectItemButtonBase* focused = focusedEntry();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->label()->text(), c.focused);
+        // The focused entry is in sight.
+        const QRect shown(focused->mapTo(f.select->popup(), QPoint()), focused->size());
+        EXPECT_TRUE(f.select->popup()->rect().contains(shown)) << shown.y();
+        for (QorSelectItemButtonBase* entry : f.select->popup()->findChildren<QorSelectItemButtonBase*>()) {
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(entry->kitButton());
+            ASSERT_NE(item, nullptr);
+            const QString name = entry->label()->text();
+            EXPECT_EQ(item->role(), QAccessible::ListItem) << name.toStdString();
+            EXPECT_EQ(item->text(QAccessible::Name), name);
+            EXPECT_TRUE(item->state().selectable);
+            EXPECT_EQ(item->state().selected, name == c.value) << name.toStdString();
+            EXPECT_EQ(entry->isChosen(), name == c.value) << name.toStdString();
+        }
+        f.select->closePopup();
+    }
+}
+
+// Pressed through a screen reader's action, an entry is chosen as by a click.
+TEST(QorSelectTest, AnEntryIsChosenThroughItsAction)
+{
+    SelectFixture f({QStringLiteral("Alice"), QStringLiteral("Bob")}, false);
+    f.select->openPopup();
+    ASSERT_NE(f.select->popup(), nullptr);
+    QorSelectItemButtonBase* bob = f.select->popup()->findChildren<QorSelectItemButtonBase*>().at(1);
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(bob->kitButton())->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(f.changes, (std::vector<std::optional<QString>>{QStringLiteral("Bob")}));
+}
+
+// While nothing is chosen the field shows its placeholder, muted; a chosen value replaces it.
+TEST(QorSelectTest, ThePlaceholderShowsWhileNothingIsChosen)
+{
+    SelectFixture f({QStringLiteral("Alice")}, false);
+    EXPECT_EQ(f.select->field()->findChild<QorText*>(), nullptr) << "no placeholder given: an empty field";
+    f.select->setPlaceholder(QStringLiteral("Choose an employee"));
+    auto* shown = f.select->field()->findChild<QorText*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), QStringLiteral("Choose an employee"));
+    EXPECT_EQ(shown->effectiveStyle().color, QorColorSchemes::_lightNeutral().mutedForeground);
+    f.select->setValue(QStringLiteral("Alice"));
+    shown = f.select->field()->findChild<QorText*>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), QStringLiteral("Alice"));
+    f.select->setValue(std::nullopt);
+    EXPECT_EQ(f.select->field()->findChild<QorText*>()->text(), QStringLiteral("Choose an employee"));
 }
 
 TEST(QorSelectTest, EmptyListOpensAnEmptyPopup)

@@ -3,12 +3,14 @@
 #include "controls/QorKeyboardFocus.h"
 #include "controls/QorKitStyle.h"
 #include "controls/QorSelectEntryList.h"
-#include "qor/core_ui/ColorExtension.h"
+#include "controls/QorSelectPopup.h"
 #include "qor/state/QorBareLayout.h"
 #include "qor/state/ReadContext.h"
 #include "qor/ui_kit/controls/QorDisabled.h"
 #include "qor/ui_kit/controls/QorKitButton.h"
 #include "qor/ui_kit/controls/QorSelectItemButtonBase.h"
+#include "qor/ui_kit/controls/QorText.h"
+#include "qor/ui_kit/scroll/QorScrollBarStyle.h"
 #include "qor/ui_kit/theme/QorAppBarThemeModifier.h"
 #include "qor/ui_kit/theme/QorContextExtension.h"
 #include "qor/ui_kit/theme/QorViewContext.h"
@@ -107,26 +109,6 @@ private:
     bool _keyboardFocus = false;
 };
 
-// The popup's window: a popover card with a thin border.
-class QorSelectPopup : public QWidget
-{
-public:
-    explicit QorSelectPopup(QWidget* owner) : QWidget(owner, Qt::Popup | Qt::FramelessWindowHint)
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-        setObjectName(QStringLiteral("select.popup"));
-    }
-
-protected:
-    void resizeEvent(QResizeEvent*) override { QorKitStyle::cutToCard(this, colorScheme(this).popover); }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        const QorColorScheme scheme = colorScheme(this);
-        QorKitStyle::paintCard(this, scheme.popover, scheme.border);
-    }
-};
-
 } // namespace
 
 QorSelectBase::QorSelectBase(bool disabled, QWidget* parent) : QWidget(parent)
@@ -149,10 +131,24 @@ void QorSelectBase::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
+void QorSelectBase::setPlaceholder(const QString& placeholder)
+{
+    if (_placeholder == placeholder)
+        return;
+    _placeholder = placeholder;
+    refreshValue();
+}
+
 void QorSelectBase::refreshValue()
 {
     delete _valueView;
     _valueView = buildValueView(_field);
+    if (!_valueView && !_placeholder.isEmpty()) {
+        auto* placeholder =
+            new QorText(_placeholder, QorTextStyle{.color = colorScheme(this).mutedForeground});
+        placeholder->setObjectName(QStringLiteral("select.placeholder"));
+        _valueView = placeholder;
+    }
     static_cast<QorSelectField*>(_field)->setValueView(_valueView);
 }
 
@@ -162,10 +158,14 @@ void QorSelectBase::openPopup()
         return;
     auto* popup = new QorSelectPopup(this);
     _popup = popup;
+    // Read as the list of the field that opened it.
+    popup->setAccessibleName(_field->accessibleName());
 
     const std::size_t count = entryCount();
-    const auto makeEntry = [this](std::size_t index) {
+    const std::optional<std::size_t> chosen = chosenIndex();
+    const auto makeEntry = [this, chosen](std::size_t index) {
         QorSelectItemButtonBase* entry = buildEntry(index);
+        entry->setChosen(index == chosen);
         connect(entry, &QorSelectItemButtonBase::chosen, this, [this, index] {
             closePopup();
             entryChosen(index);
@@ -179,13 +179,7 @@ void QorSelectBase::openPopup()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
-    // A thin, flat scroll bar: a rounded, half-muted thumb, no arrows and no groove.
-    scroll->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical { width: 10px; background: transparent; margin: 4px 2px 4px 0; }"
-                       "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 24px; }"
-                       "QScrollBar::add-line, QScrollBar::sub-line { height: 0; }"
-                       "QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }")
-            .arg(scaleAlpha(colorScheme(this).mutedForeground, 0.4).name(QColor::HexArgb)));
+    QorScrollBarStyle::apply(scroll->verticalScrollBar(), colorScheme(this));
     QorSelectEntryList* longList = nullptr;
     std::vector<QorSelectItemButtonBase*> entries;
     QWidget* list;
@@ -253,13 +247,16 @@ void QorSelectBase::openPopup()
     // Asked before the popup shows and takes the focus from the field.
     const bool fromKeyboard = static_cast<QorSelectField*>(_field)->hasKeyboardFocus();
     popup->show();
-    // The keyboard goes on in the list (arrows and Tab move, Enter or Space chooses, Escape
-    // closes); opened from the keyboard, the entry shows it has the focus.
+    // The keyboard goes on in the list from the chosen entry (arrows and Tab move, Enter or Space
+    // chooses, Escape closes); opened from the keyboard, the entry shows it has the focus.
     const Qt::FocusReason reason = fromKeyboard ? Qt::TabFocusReason : Qt::OtherFocusReason;
-    if (longList)
-        longList->focusEntry(0, reason);
-    else if (!entries.empty())
-        entries.front()->kitButton()->setFocus(reason);
+    const std::size_t first = chosen.value_or(0);
+    if (longList) {
+        longList->focusEntry(first, reason);
+    } else if (first < entries.size()) {
+        scroll->ensureWidgetVisible(entries[first], 0, 0);
+        entries[first]->kitButton()->setFocus(reason);
+    }
 }
 
 void QorSelectBase::closePopup()

@@ -119,7 +119,8 @@ void QorSelectEntryList::_showRows()
     const int top = _scroll->verticalScrollBar()->value();
     const int bottom = top + _scroll->viewport()->height();
     const auto rowAt = [this](int y) {
-        return std::size_t(std::clamp((y - kMargin) / _rowHeight, 0, int(std::min<std::size_t>(_count - 1, INT_MAX))));
+        return std::size_t(
+            std::clamp((y - kMargin) / _rowHeight, 0, int(std::min<std::size_t>(_count - 1, INT_MAX))));
     };
     const std::size_t first = rowAt(top);
     const std::size_t lastInSight = rowAt(bottom);

@@ -1,5 +1,6 @@
 #include "qor/ui_kit/controls/QorSelectItemButtonBase.h"
 
+#include "controls/QorSelectEntryButton.h"
 #include "qor/core_ui/ColorExtension.h"
 #include "qor/state/QorBareLayout.h"
 #include "qor/state/QorProvider.h"
@@ -26,7 +27,7 @@ QorKitButton::Style entryStyle()
 QorSelectItemButtonBase::QorSelectItemButtonBase(QorText* label, QWidget* parent)
     : QWidget(parent), _label(label)
 {
-    _kitButton = new QorKitButton(entryStyle(), nullptr, label);
+    _kitButton = new QorSelectEntryButton(entryStyle(), label);
     // A screen reader hears the entry's text, not "push button".
     _kitButton->setAccessibleName(label->text());
     connect(_kitButton, &QAbstractButton::clicked, this, &QorSelectItemButtonBase::chosen);
@@ -43,6 +44,21 @@ QorSelectItemButtonBase::QorSelectItemButtonBase(QorText* label, QWidget* parent
     auto* layout = bareColumn(this);
     layout->addWidget(theme);
     setSizePolicy(_kitButton->sizePolicy());
+}
+
+QorKitButton* QorSelectItemButtonBase::kitButton() const
+{
+    return _kitButton;
+}
+
+void QorSelectItemButtonBase::setChosen(bool chosen)
+{
+    _kitButton->setChosen(chosen);
+}
+
+bool QorSelectItemButtonBase::isChosen() const
+{
+    return _kitButton->isChosen();
 }
 
 } // namespace qor

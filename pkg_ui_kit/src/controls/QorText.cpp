@@ -259,7 +259,25 @@ private:
             ++lines;
         }
         layout.endLayout();
-        return {widest, y};
+        if (!height)
+            return {widest, y};
+        // Lines closer than the font's own spacing leave the glyphs that reach past them (a "g"
+        // under a heading) outside the lines: the box grows to hold them instead of cutting them.
+        double top = 0;
+        double bottom = y;
+        for (int index = 0; index < layout.lineCount(); ++index) {
+            const QTextLine line = layout.lineAt(index);
+            const QRectF ink =
+                metrics.tightBoundingRect(layout.text().mid(line.textStart(), line.textLength()));
+            const double baseline = line.y() + line.ascent();
+            top = std::min(top, baseline + ink.top());
+            bottom = std::max(bottom, baseline + ink.bottom());
+        }
+        for (int index = 0; top < 0 && index < layout.lineCount(); ++index) {
+            QTextLine line = layout.lineAt(index);
+            line.setPosition(line.position() - QPointF(0, top));
+        }
+        return {widest, bottom - top};
     }
 
     static constexpr std::size_t kMeasuresKept = 4;

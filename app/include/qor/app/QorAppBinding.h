@@ -1,9 +1,11 @@
 #pragma once
 
+#include "qor/ui_kit/localization/QorLocalizationsDelegate.h"
 #include "qor/ui_kit/shell/QorWindowOptions.h"
 
 #include <QPointF>
 #include <QSizeF>
+#include <memory>
 #include <optional>
 #include <qcoro/qcorotask.h>
 
@@ -20,6 +22,10 @@ public:
     // notification service match the window and its notifications to the entry by it.
     static inline const QString kDesktopId = QStringLiteral("example.qor.WorkTimeTracker");
     static constexpr QSizeF kMinimumSize{455, 665};
+
+    // The program's own texts in the frame's language: the catalogue compiled from
+    // translations/qor_<language>.ts, installed while the frame holds it.
+    static std::shared_ptr<const QorLocalizationsDelegate> translations();
 
     // The toolkit, the kit's fonts and the window manager.
     static QCoro::Task<> initCommon();

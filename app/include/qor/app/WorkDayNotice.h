@@ -12,7 +12,6 @@
 namespace qor {
 
 class DesktopNotifier;
-class DesktopText;
 class WorkTimeTracker;
 
 // Tells the desktop once per work day that the work day is done: when the running timer reaches
@@ -23,13 +22,11 @@ class WorkDayNotice : public QObject
     Q_OBJECT
 
 public:
-    using Texts = std::function<const DesktopText&()>;
-
     // The session date of the last notification.
     static inline const QString kNotifiedKey = QStringLiteral("workday.notified");
 
     // `clock` dates a work period that has no session date.
-    WorkDayNotice(WorkTimeTracker& tracker, DesktopNotifier& notifier, Texts texts, QorClock clock,
+    WorkDayNotice(WorkTimeTracker& tracker, DesktopNotifier& notifier, QorClock clock,
                   QorKeyValueStore store = {}, QObject* parent = nullptr);
 
 private:
@@ -37,7 +34,6 @@ private:
 
     WorkTimeTracker& _tracker;
     DesktopNotifier& _notifier;
-    Texts _texts;
     QorClock _clock;
     QorKeyValueStore _store;
     // Covers the moment before the store has the date.

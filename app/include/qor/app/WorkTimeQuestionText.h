@@ -6,8 +6,6 @@
 
 namespace qor {
 
-class DesktopText;
-
 // A question about time as the user reads it: the question and its two answers.
 struct WorkTimeQuestionText
 {
@@ -16,7 +14,7 @@ struct WorkTimeQuestionText
     QString keep;
     QString pause;
 
-    static WorkTimeQuestionText of(const WorkTimeQuestion& question, const DesktopText& texts);
+    static WorkTimeQuestionText of(const WorkTimeQuestion& question);
 };
 
 // A moment as the time of day in hours and minutes, "17:02".

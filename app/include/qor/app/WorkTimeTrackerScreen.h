@@ -1,6 +1,5 @@
 #pragma once
 
-#include "qor/app/DesktopText.h"
 #include "qor/app/WorkTimeTracker.h"
 #include "qor/core/QorFileProblems.h"
 #include "qor/core/QorTime.h"
@@ -22,8 +21,8 @@ class DesktopPresence;
 class QorAlertDialog;
 class QorButton;
 class QorScaffold;
+class QorSelectBase;
 class QorText;
-class QorUiText;
 class QorValuesNotifier;
 class ScreenPalette;
 class WorkHoursModel;
@@ -86,11 +85,15 @@ private:
     // Runs show now and again whenever the frame's language changes, as long as context lives.
     void _followTexts(QWidget* context, const std::function<void()>& show);
     QWidget* _buildControlButtons();
+    // `label` is the source text, read through the translation whenever the language changes.
     QorButton* _buildActionButton(const ScreenPalette& palette, bool enabled, QorIcons icon,
-                                  const QString& label, std::function<void()> action);
+                                  const char* label, std::function<void()> action);
     // Names the button for screen readers and lets Enter press it as Space does.
     QorButton* _accessible(QorButton* button, const QString& name);
     QWidget* _buildDrawer();
+    // A select of the drawer under its visible label, with a placeholder while nothing is chosen;
+    // both are source texts, read through the translation whenever the language changes.
+    QWidget* _buildDrawerField(QorSelectBase* select, const char* label, const char* placeholder);
     QWidget* _buildDrawerMenuButton();
     void _openMyHours();
 
@@ -98,6 +101,9 @@ private:
     QCoro::Task<> ON_Pause();
     QCoro::Task<> ON_Resume();
     QCoro::Task<> _showResetDialog();
+    // Retry on the booking notice: sends the waiting bookings again, and tells screen readers
+    // again when they fail as before.
+    QCoro::Task<> _retryBookings(QWidget* notice);
     // Asks before the failed booking is given up, naming its transition and time.
     QCoro::Task<> _confirmSkip();
     // Opens a modal question over the screen: `no` closes it, `yes` closes it and runs onYes.
@@ -107,9 +113,9 @@ private:
     QCoro::Task<> ON_EmployeeSelected(std::optional<EmployeesGetEmployeesListResponseEmployee> employee);
     void ON_OperationSelected(std::optional<EmployeesGetEmployeeInfoResponseOperation> operation);
 
-    static QString _notBookedText(const QorUiText& texts, MultipressBooking::Transition transition);
-    static QString _bookingProblemText(const QorUiText& texts, const MultipressBookingFailure& failure);
-    static QString _fileProblemText(const DesktopText& texts, const QorFileProblems::Problem& problem);
+    static QString _notBookedText(MultipressBooking::Transition transition);
+    static QString _bookingProblemText(const MultipressBookingFailure& failure);
+    static QString _fileProblemText(const QorFileProblems::Problem& problem);
 
     // The status text, the chosen employee's name and the chosen operation, the empty ones left out.
     QString _statusText() const;

@@ -18,7 +18,6 @@ class QMenu;
 
 namespace qor {
 
-class DesktopText;
 class WorkHoursModel;
 class WorkTimeTracker;
 
@@ -38,9 +37,7 @@ public:
         std::function<void()> showWindow;
         std::function<void()> about;
     };
-    using Texts = std::function<const DesktopText&()>;
-
-    WorkTimerTray(WorkTimeTracker& tracker, Actions actions, Texts texts,
+    WorkTimerTray(WorkTimeTracker& tracker, Actions actions,
                   bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable(), QObject* parent = nullptr);
     ~WorkTimerTray() override;
 
@@ -70,7 +67,6 @@ private:
     WorkTimeTracker& _tracker;
     QPointer<WorkHoursModel> _hours;
     Actions _actions;
-    Texts _texts;
     std::unique_ptr<QMenu> _menu;
     QAction* _start;
     QAction* _pause;

@@ -3,6 +3,7 @@
 #include "qor/ui_kit/controls/QorSelectBase.h"
 #include "qor/ui_kit/controls/QorSelectItemButton.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -47,6 +48,13 @@ protected:
         return _value ? _valueBuilder(position, *_value) : nullptr;
     }
 
+    std::optional<std::size_t> chosenIndex() const override
+    {
+        if (!_value)
+            return std::nullopt;
+        const auto found = std::find(_items.begin(), _items.end(), *_value);
+        return found == _items.end() ? std::nullopt : std::optional<std::size_t>(found - _items.begin());
+    }
     std::size_t entryCount() const override { return _items.size(); }
     QorSelectItemButtonBase* buildEntry(std::size_t index) override
     {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <optional>
 
 namespace qor {
 
@@ -32,6 +34,10 @@ public:
     // The popup window while it is open, else null.
     QWidget* popup() const { return _popup; }
 
+    // Shown in the field, muted, while no value is chosen.
+    void setPlaceholder(const QString& placeholder);
+    const QString& placeholder() const { return _placeholder; }
+
     QWidget* field() const { return _field; }
     QorDisabled* disabledArea() const { return _area; }
 
@@ -42,6 +48,8 @@ protected:
     void refreshValue();
 
     virtual QWidget* buildValueView(QWidget* position) = 0;
+    // The entry of the chosen value, if it is among the entries.
+    virtual std::optional<std::size_t> chosenIndex() const = 0;
     virtual std::size_t entryCount() const = 0;
     virtual QorSelectItemButtonBase* buildEntry(std::size_t index) = 0;
     virtual void entryChosen(std::size_t index) = 0;
@@ -52,6 +60,7 @@ private:
     QWidget* _field;
     QorDisabled* _area;
     QPointer<QWidget> _valueView;
+    QString _placeholder;
     QPointer<QWidget> _popup;
 };
 

@@ -5,6 +5,7 @@
 namespace qor {
 
 class QorKitButton;
+class QorSelectEntryButton;
 class QorText;
 
 // One entry of a select's popup: a ghost button with the label, drawn under the current theme
@@ -15,7 +16,10 @@ class QorSelectItemButtonBase : public QWidget
 
 public:
     QorText* label() const { return _label; }
-    QorKitButton* kitButton() const { return _kitButton; }
+    QorKitButton* kitButton() const;
+    // Marks the entry of the select's chosen value, on the screen and for screen readers.
+    void setChosen(bool chosen);
+    bool isChosen() const;
 
 signals:
     void chosen();
@@ -25,7 +29,7 @@ protected:
 
 private:
     QorText* _label;
-    QorKitButton* _kitButton;
+    QorSelectEntryButton* _kitButton;
 };
 
 } // namespace qor
