@@ -491,6 +491,12 @@ void WorkTimeTracker::_mendFromLog(bool stateFileFound)
         _sessionDate = today;
         _startTime.reset();
         state.setValue(WorkState::paused);
+        // Nothing was saved after the line, so no time is counted after it: the log says so too,
+        // and pairs the line as every reader of the logs expects.
+        if (const QDateTime logged = fromDateTimeText(last->text); logged.isValid()) {
+            _pauseTime = fromLocalDateTime(logged);
+            _writeLog(QStringLiteral("PAUSE"), last->text, _pauseTime);
+        }
         _saveState();
         mended(stateFileFound ? QStringLiteral("the state file said idle, now paused")
                               : QStringLiteral("there was no state file, now paused"));

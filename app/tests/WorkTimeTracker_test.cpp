@@ -1055,31 +1055,40 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
                               "sessionStartTime:2026-02-17 07:00:00\nsessionDate:2026-02-17\n";
     // Paused by the load at its last save, the test clock's now.
     const QString pausedAtSave = QString::fromUtf8(paused) + QStringLiteral("pauseTime:1771315205000\n");
+    // Paused at the line it was mended after, which the log now pairs.
     const QByteArray pausedAfterMend = "state:2\nelapsedTimeSeconds:0\naccumulatedTime:0\n"
-                                       "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\n";
+                                       "sessionStartTime:2026-02-17 08:00:05\nsessionDate:2026-02-17\n"
+                                       "pauseTime:1771315205000\n";
+    const QByteArray pausedAtTheLine = "PAUSE: 2026-02-17 08:00:05\n";
     const QString fresh =
         QStringLiteral("state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-17\n");
     const std::vector<MendCase> cases = {
         {"killed after START without a state file", "<none>", "START: 2026-02-17 08:00:05\n",
          WorkState::paused, 0s, QStringLiteral("2026-02-17 08:00:05"), QString::fromUtf8(pausedAfterMend),
-         QStringLiteral("there was no state file, now paused")},
+         QStringLiteral("there was no state file, now paused"), QStringLiteral("2026-02-17"),
+         pausedAtTheLine},
         {"killed after START over the idle file of a new day", idleToday,
          "STOP: 2026-02-17 06:00:00\nSTART: 2026-02-17 08:00:05\n", WorkState::paused, 0s,
          QStringLiteral("2026-02-17 08:00:05"), QString::fromUtf8(pausedAfterMend),
-         QStringLiteral("the state file said idle, now paused")},
+         QStringLiteral("the state file said idle, now paused"), QStringLiteral("2026-02-17"),
+         pausedAtTheLine},
         {"killed after START over an idle file of an earlier day",
          "state:0\nelapsedTimeSeconds:0\naccumulatedTime:0\nsessionDate:2026-02-16\n",
          "START: 2026-02-17 08:00:05\n", WorkState::paused, 0s, QStringLiteral("2026-02-17 08:00:05"),
-         QString::fromUtf8(pausedAfterMend), QStringLiteral("the state file said idle, now paused")},
+         QString::fromUtf8(pausedAfterMend), QStringLiteral("the state file said idle, now paused"),
+         QStringLiteral("2026-02-17"), pausedAtTheLine},
         {"RESUME without a state file begins the period at that line", "<none>",
          "START: 2026-02-17 07:00:00\nRESUME: 2026-02-17 08:00:05\n", WorkState::paused, 0s,
          QStringLiteral("2026-02-17 08:00:05"), QString::fromUtf8(pausedAfterMend),
-         QStringLiteral("there was no state file, now paused")},
+         QStringLiteral("there was no state file, now paused"), QStringLiteral("2026-02-17"),
+         pausedAtTheLine},
         {"RESUME over an idle file keeps its elapsed time and session",
          "state:0\nelapsedTimeSeconds:600\naccumulatedTime:600\nsessionStartTime:2026-02-17 07:00:00\n"
          "sessionDate:2026-02-17\n",
          "RESUME: 2026-02-17 08:00:05\n", WorkState::paused, 600s, QStringLiteral("2026-02-17 07:00:00"),
-         QString::fromUtf8(paused), QStringLiteral("the state file said idle, now paused")},
+         QString::fromUtf8(paused) + QStringLiteral("pauseTime:1771315205000\n"),
+         QStringLiteral("the state file said idle, now paused"), QStringLiteral("2026-02-17"),
+         pausedAtTheLine},
         {"killed after STOP with the running file left", running,
          "START: 2026-02-17 07:00:00\nSTOP: 2026-02-17 08:00:05\n", WorkState::idle, 0s, std::nullopt,
          QStringLiteral("<none>"), QStringLiteral("finished the reset")},
@@ -1181,7 +1190,8 @@ TEST_F(WorkTimeTrackerTest, AStateFileBehindTodaysLogIsMendedFromItsLastLine)
         {"a long log is read from its end", "<none>",
          QByteArray("PAUSE: 2026-02-17 07:00:00\n").repeated(400) + "START: 2026-02-17 08:00:05\n",
          WorkState::paused, 0s, QStringLiteral("2026-02-17 08:00:05"), QString::fromUtf8(pausedAfterMend),
-         QStringLiteral("there was no state file, now paused")},
+         QStringLiteral("there was no state file, now paused"), QStringLiteral("2026-02-17"),
+         pausedAtTheLine},
         {"a last line that is none of ours",
          "<none>",
          "START: 2026-02-17 08:00:05 and more\n",
