@@ -144,8 +144,9 @@ void QorSelectBase::refreshValue()
     delete _valueView;
     _valueView = buildValueView(_field);
     if (!_valueView && !_placeholder.isEmpty()) {
-        auto* placeholder =
-            new QorText(_placeholder, QorTextStyle{.color = colorScheme(this).mutedForeground});
+        QorTextStyle muted;
+        muted.color = colorScheme(this).mutedForeground;
+        auto* placeholder = new QorText(_placeholder, muted);
         placeholder->setObjectName(QStringLiteral("select.placeholder"));
         _valueView = placeholder;
     }
