@@ -1232,9 +1232,10 @@ TEST_P(WorkTimeTrackerScreenInLanguage, Screenshots)
             << name.toStdString();
         // No text shown is cut short of the lines it wraps into.
         for (const QorText* text : window->findChildren<QorText*>()) {
-            if (text->isVisible() && text->hasHeightForWidth())
+            if (text->isVisible() && text->hasHeightForWidth()) {
                 EXPECT_GE(text->height(), text->heightForWidth(text->width()))
                     << name.toStdString() << ": " << text->text().toStdString();
+            }
         }
         return shot.toImage();
     };
